@@ -6,3 +6,7 @@ Every function returns SVG markup as a string, so pictures are joined with `+`, 
 from .palette import *
 from .svg import *
 from .buffalo import *
+from .nature import *
+from .village import *
+from .children import *
+from .props import *

@@ -68,6 +68,11 @@ def turned(content, angle, x=0, y=0):
     return _element("g", content, transform=f"rotate({angle:g} {x:g} {y:g})") if angle else content
 
 
+def each(content, *places):
+    """`content` at every (x, y[, scale[, turn[, flip]]])."""
+    return "".join(at(x, y, content, *rest) for x, y, *rest in places)
+
+
 def reuse(content):
     """Stores `content` once in the file however often it is placed. Qt allows three levels of these."""
     return f'<use xlink:href="#{_define("g", content)}"/>'
@@ -88,7 +93,7 @@ def gradient(*colours):
 def glow(x, y, radius, colour, strength=0.6):
     stops = "".join(_element("stop", offset=offset, stop_color=colour, stop_opacity=strength * share)
                     for offset, share in ((0, 1), (0.5, 0.35), (1, 0)))
-    return circle(x, y, radius, f'url(#{_define("radialGradient", stops)})')
+    return circle(x, y, radius, f'url(#{_define("radialGradient", stops, cx=0.5, cy=0.5, r=0.5)})')
 
 
 def shadow(x, y, radius):
