@@ -5,14 +5,14 @@ from drawing import *
 
 def page_dot(active, video):
     """A dark edge round a white one, so that it shows on light and dark pictures alike."""
-    colour = (CORAL if video else SUN) if active else "#8C9BB8"
+    colour = SUN if active else "#7483A3"
     size = 26 if active else 21 if video else 17
     if video:
-        rings = "".join(rect(-half, -half * 0.86, half * 2, half * 1.72, fill, half * 0.5)
-                        for half, fill in ((size + 2.5, INK), (size, WHITE), (size - 4, colour)))
-        return at(30, 30, rings + at(0, 0, soft("M-5 -8L8 0L-5 8Z", WHITE, 2), size / 26))
-    shine = line("M-13 -5Q-11 -11 -5 -13", tint(colour, 0.7), 4) if active else ""
-    return at(30, 30, circle(0, 0, size + 2.5, INK) + circle(0, 0, size, WHITE) + circle(0, 0, size - 4.5, colour) + shine)
+        mark = at(0, 0, soft("M-5 -9L9 0L-5 9Z", INK if active else WHITE, 2), size / 26)
+    else:
+        mark = line("M-13 -5Q-11 -11 -5 -13", tint(colour, 0.7), 4) if active else ""
+    return at(30, 30, circle(0, 0, size + 2.5, INK) + circle(0, 0, size, WHITE) + circle(0, 0, size - 4.5, colour)
+              + mark)
 
 
 def rating_star(colour, edge, face):
@@ -24,7 +24,7 @@ def rating_star(colour, edge, face):
 def logo():
     letters = ((CORAL, 160, 196, -6, "M-66 -84H66L-66 84H70"),
                (SUN, 402, 190, 0, "M0 -88A88 88 0 0 0 0 88A88 88 0 0 0 0 -88Z"),
-               (BLUE, 648, 196, 6, "M-58 86V-84H6C84 -84 84 18 6 18H-58M6 18L66 86"))
+               (BLUE, 652, 196, 6, "M-62 88V-86H8C90 -86 90 26 8 26H-62M14 26L70 88"))
     horn = "M-36 -104C-64 -106 -78 -122 -74 -156C-124 -130 -116 -78 -76 -66Z"
 
     def layer(draw):
@@ -34,17 +34,18 @@ def logo():
         return (layer(lambda _, data: line(data, colour, 64 + width) + at(0, drop, line(data, colour, 64 + width)))
                 + at(402, 190, mirrored(soft(horn, colour, width / 2))))
 
-    return at(0, 14, outline(WHITE, 46, 12) + outline(INK, 20, 12) + at(402, 190, mirrored(soft(horn, HORN, 1)))
+    return at(0, 14, rect(200, 130, 420, 150, WHITE) + outline(WHITE, 46, 12) + outline(INK, 20, 12)
+              + at(402, 190, mirrored(soft(horn, HORN, 1)))
               + layer(lambda colour, data: at(0, 12, line(data, shade(colour, 0.22), 64)) + line(data, colour, 64))
               + at(402, 194, circle(0, 0, 56, PAPER) + at(0, -2, happy_face(), 1.25))
               + at(160, 196, line("M-68 -95H-14M8 -95H12", tint(CORAL, 0.6), 11), turn=-6)
               + at(402, 190, line("M-92 -34Q-80 -68 -48 -86", tint(SUN, 0.7), 11))
-              + at(648, 196, line("M-68 -40V-88Q-68 -95 -60 -95H-24", tint(BLUE, 0.6), 11), turn=6))
+              + at(652, 196, line("M-72 -40V-90Q-72 -97 -64 -97H-28", tint(BLUE, 0.6), 11), turn=6))
 
 
 def app_icon():
-    return (rect(16, 24, 480, 476, shade(PRIMARY, 0.2), 112) + rect(16, 12, 480, 472, gradient("#5BBDFA", PRIMARY), 112)
-            + circle(256, 256, 196, SUN) + circle(256, 256, 172, tint(SUN, 0.3))
+    return (rect(16, 260, 480, 240, LEAF, 112) + rect(16, 12, 480, 472, gradient("#4DB2F7", "#CFF0FF"), 112)
+            + path("M16 372Q256 310 496 372A112 112 0 0 1 384 484H128A112 112 0 0 1 16 372Z", GRASS)
             + at(256, 252, at(-300, -240, buffalo_neckerchief() + buffalo_face("open", "open")), 0.94))
 
 
@@ -55,7 +56,8 @@ PICTURES = {
     "ui/dot-inactive": (60, 60, page_dot(False, False)),
     "ui/dot-video-active": (60, 60, page_dot(True, True)),
     "ui/dot-video-inactive": (60, 60, page_dot(False, True)),
-    "ui/check-box-on": (64, 64, rect(4, 6, 56, 55, shade(LEAF, 0.3), 16) + rect(4, 3, 56, 53, LEAF, 16) + at(32, 29, tick(), 0.62)),
+    "ui/check-box-on": (64, 64, rect(4, 6, 56, 55, shade(LEAF, 0.3), 16) + rect(4, 3, 56, 53, LEAF, 16)
+                        + at(32, 29, tick(), 0.62)),
     "ui/check-box-off": (64, 64, rect(4, 3, 56, 58, "#7483A3", 16) + rect(8, 7, 48, 47, WHITE, 12)),
     "ui/star-on": (128, 128, rating_star("#FFD23F", "#E8921F", happy_face())),
     "ui/star-off": (128, 128, rating_star("#E3E9F3", "#A3B0C8", ASLEEP)),

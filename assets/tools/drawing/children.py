@@ -6,7 +6,7 @@ SKINS = ("#FFD9B8", "#F7C69B", "#E2A676")
 HAIR = "#3A2E42"
 
 # Where the viewer's right hand is; the left is its reflection.
-HANDS = {"down": (70, -118), "out": (122, -186), "wave": (116, -252), "up": (112, -292), "hold": (26, -146),
+HANDS = {"down": (70, -118), "out": (128, -180), "wave": (132, -232), "up": (134, -262), "hold": (26, -146),
          "hip": (48, -128)}
 
 CLASSMATES = (
@@ -39,7 +39,8 @@ def _hair(style, accent):
     if style == "spiky":
         return soft("M-50 -80L-44 -108L-18 -92L0 -118L18 -94L46 -108L50 -80Z", HAIR, 3), swept + shine
     if style == "cap":
-        return "", (swept + path("M-88 -42C-84 -122 84 -122 88 -42Q0 -62 -88 -42Z", accent) + circle(0, -103, 8, shade(accent))
+        return "", (swept + path("M-88 -42C-84 -122 84 -122 88 -42Q0 -62 -88 -42Z", accent)
+                    + circle(0, -103, 8, shade(accent))
                     + line("M-82 -44Q20 -66 116 -40", shade(accent), 15) + circle(0, -80, 11, WHITE))
     return path("M-4 -90Q-4 -116 22 -116Q12 -106 16 -98Q28 -106 40 -98L24 -84Z", HAIR), swept + shine
 
@@ -68,19 +69,25 @@ def child_head(hair="short", skin=SKINS[0], accent=CORAL, mood="smile", glasses=
 def child_arm(pose, shirt, skin):
     """The viewer's right arm. `pose` is a name in HANDS or the hand's (x, y)."""
     x, y = HANDS.get(pose, pose)
-    bend = {"hold": (78, -146), "hip": (104, -160)}.get(pose, ((40 + x) / 2 + 12, (y - 192) / 2 + (14 if y < -170 else -6)))
+    bend = {"hold": (78, -146), "hip": (104, -160)}.get(pose, ((40 + x) / 2 + 12, (y - 192) / 2
+                                                               + (14 if y < -170 else -6)))
     reach = math.dist((40, -192), bend)
     cuff = (40 + (bend[0] - 40) * 20 / reach, -192 + (bend[1] + 192) * 20 / reach)
-    return (line(f"M40 -192Q{bend[0]} {bend[1]} {x} {y}", skin, 22) + circle(x, y, 15, skin)
+    tone = mix(skin, TILE, 0.1)
+    hand = at(x, y, ellipse(2, 0, 17, 14.5, tone) + line("M-4 -6L0 -17", tone, 11),
+              turn=math.degrees(math.atan2(y - bend[1], x - bend[0])))
+    return (line(f"M40 -192Q{bend[0]} {bend[1]} {x} {y}", tone, 22) + hand
             + line(f"M38 -192L{cuff[0]} {cuff[1]}", "#E6EDF8" if shirt == WHITE else shade(shirt, 0.08), 32))
 
 
-def child_body(shirt=SUN, lower=PRIMARY, skin=SKINS[0], accent=CORAL, skirt=False, scarf=False, stride=0):
-    """Everything but the head and the arms. `stride` spreads the legs, in degrees."""
-    leg = (line("M22 -90V-24", skin, 24) + rect(10, -42, 24, 24, WHITE, 3)
-           + path("M8 -2V-16Q8 -26 22 -26C40 -26 50 -16 50 -2Z", accent) + line("M9 -3H49", PAPER, 6)
-           + ("" if skirt else rect(2, -122, 44, 56, lower, 8)))
-    hips = (path("M-44 -130H44L68 -74Q0 -54 -68 -74Z", lower) + line("M-24 -108L-32 -72M0 -106V-68M24 -108L32 -72", shade(lower), 4)
+def child_body(shirt=SUN, lower=PRIMARY, skin=SKINS[0], accent=CORAL, skirt=False, scarf=False, stride=0, growth=0):
+    """Everything but the head and the arms. `stride` spreads the legs in degrees; `growth` lengthens them."""
+    foot = (rect(10, -42, 24, 24, WHITE, 3) + path("M8 -2V-16Q8 -26 22 -26C40 -26 50 -16 50 -2Z", accent)
+            + line("M9 -3H49", PAPER, 6))
+    leg = (line(f"M22 -90V{growth - 24}", skin, 24) + at(0, growth, foot)
+           + ("" if skirt else rect(2, -122, 44, max(44, 56 + growth * 1.5), lower, 8)))
+    hips = (path("M-44 -130H44L68 -74Q0 -54 -68 -74Z", lower)
+            + line("M-24 -108L-32 -72M0 -106V-68M24 -108L32 -72", shade(lower), 4)
             if skirt else rect(-44, -126, 88, 34, lower))
     neckwear = (soft("M-30 -210L0 -184L30 -210ZM0 -184L-18 -146L-4 -152ZM0 -184L18 -146L4 -152Z", CORAL, 3)
                 + circle(0, -184, 8, shade(CORAL)) if scarf else
@@ -91,15 +98,15 @@ def child_body(shirt=SUN, lower=PRIMARY, skin=SKINS[0], accent=CORAL, skirt=Fals
             + line("M-47 -121Q0 -108 47 -121", "#DCE5F3" if shirt == WHITE else shade(shirt, 0.1), 6) + neckwear)
 
 
-def child(variant=0, left="down", right="down", mood="smile", tilt=0, hop=0, holding="", **look):
+def child(variant=0, left="down", right="down", mood="smile", tilt=0, hop=0, holding="", growth=0, **look):
     """One of the CLASSMATES, 380 tall, standing at the origin. `look` overrides how that one is dressed.
 
-    `holding` is drawn between the body and the hands.
+    `holding` is drawn between the body and the hands. `growth` runs from -20 for a toddler to 60 for the top class.
     """
     look = dict(skin=SKINS[0], glasses=False, skirt=False, scarf=False) | CLASSMATES[variant % len(CLASSMATES)] | look
     hair, glasses = look.pop("hair"), look.pop("glasses")
-    head = at(0, -282, child_head(hair, look["skin"], look["accent"], mood, glasses))
+    head = at(0, -282 + growth / 8, child_head(hair, look["skin"], look["accent"], mood, glasses), 1 - growth / 600)
     arms = (child_arm(right, look["shirt"], look["skin"])
             + at(0, 0, child_arm(left, look["shirt"], look["skin"]), flip=True))
-    figure = child_body(stride=14 if hop else 0, **look) + turned(head, tilt, 0, -210) + holding + arms
-    return shadow(0, 0, 76 - hop / 2) + at(0, -hop, figure)
+    figure = child_body(stride=14 if hop else 0, growth=growth, **look) + turned(head, tilt, 0, -210) + holding + arms
+    return shadow(0, 0, 76 - hop / 2) + at(0, -hop - growth, figure)

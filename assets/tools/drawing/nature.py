@@ -9,7 +9,7 @@ DEEP_LEAF, FRESH_LEAF, RIPE_RICE = "#1F8A57", "#5CC168", "#F7D560"
 
 def happy_face(colour=INK):
     """Two eyes, cheeks and a smile, 76 wide."""
-    half = (ellipse(-29, 10, 9, 6, CORAL, opacity=0.45) + ellipse(-17, -4, 5, 6.5, colour))
+    half = (ellipse(-29, 10, 9, 6, "#FF94A0", opacity=0.9) + ellipse(-17, -4, 5, 6.5, colour))
     return (mirrored(half) + circle(-18.5, -6.5, 1.8, WHITE) + circle(15.5, -6.5, 1.8, WHITE)
             + line("M-9 9Q0 19 9 9", colour, 4))
 
@@ -63,7 +63,8 @@ def terraces(colours=("#C9E57E", "#A9DB72", "#E9E07C", "#9AD46C", "#BCE27A")):
 
 
 def tuft(colour=FRESH_LEAF):
-    return reuse(path("M-12 0Q-14 -16 -26 -28Q-10 -24 -5 -12Q-6 -30 2 -42Q8 -26 6 -12Q14 -24 27 -26Q15 -14 13 0Z", colour))
+    return reuse(path("M-12 0Q-14 -16 -26 -28Q-10 -24 -5 -12Q-6 -30 2 -42Q8 -26 6 -12Q14 -24 27 -26Q15 -14 13 0Z",
+                      colour))
 
 
 def rice_field(ridge, colour, rows=2, size=0.6, bottom=1200):
@@ -83,7 +84,8 @@ def rice_stalks():
     """A clump of ripe rice, 300 tall, nodding to the right."""
     grains = "".join(at(x, y, mirrored(turned(ellipse(0, -13, 6.5, 13, colour), 34)), turn=turn)
                      for x, y, turn, colour in ((112, -250, 140, SUN), (96, -266, 125, "#F4B531"), (77, -276, 105, SUN),
-                                                (57, -277, 80, "#F4B531"), (39, -267, 52, SUN), (26, -250, 32, "#F4B531")))
+                                                (57, -277, 80, "#F4B531"), (39, -267, 52, SUN),
+                                                (26, -250, 32, "#F4B531")))
     stalk = reuse(line("M0 0C0 -140 0 -270 62 -278Q96 -276 116 -244", "#9DB843", 5) + grains)
     blades = (path("M-6 0Q-30 -150 -104 -214Q-20 -170 10 0Z", LEAF) + path("M0 0Q30 -130 126 -160Q50 -110 20 0Z", LEAF)
               + path("M-10 0Q-30 -140 -24 -250Q4 -140 12 0Z", FRESH_LEAF)
@@ -112,7 +114,8 @@ def bush(colour=FRESH_LEAF, blossom=None):
     """260 wide."""
     outline = "M-122 0A46 46 0 0 1 -88 -70A56 56 0 0 1 8 -104A48 48 0 0 1 80 -72A46 46 0 0 1 122 0Z"
     flowers = "".join(at(x, y, flower(blossom), size) for x, y, size in
-                      ((-82, -34, 0.6), (-36, -84, 0.7), (8, -40, 0.55), (46, -78, 0.5), (88, -32, 0.65))) if blossom else ""
+                      ((-82, -34, 0.6), (-36, -84, 0.7), (8, -40, 0.55), (46, -78, 0.5),
+                       (88, -32, 0.65))) if blossom else ""
     return reuse(path(outline, mix(colour, DEEP_LEAF, 0.4)) + at(-7, -12, path(outline, colour), 0.9) + flowers)
 
 
@@ -131,7 +134,8 @@ def flame_tree():
 
     def crown(colour):
         petals = "".join(at(x + scatter.randint(-8, 8), y + scatter.randint(-8, 8),
-                            flower(tint(colour, 0.3) if i % 3 else "#FFB25E", CREAM), scatter.uniform(0.45, 0.75), i * 20)
+                            flower(tint(colour, 0.3) if i % 3 else "#FFB25E", CREAM), scatter.uniform(0.45, 0.75),
+                            i * 20)
                          for i, (x, y) in enumerate(((-116, 0), (-76, -44), (-44, 14), (0, -66), (18, -8), (76, -44),
                                                      (104, 6))))
         return reuse(path(outline, shade(colour, 0.14)) + at(-6, -12, path(outline, colour), 0.93) + petals)
@@ -200,7 +204,8 @@ def lotus_bud():
 
 def lotus_leaf(colour=LEAF):
     """A leaf held above the water, 280 wide."""
-    rim = "M-140 0C-140 -34 -96 -40 -70 -50C-30 -64 0 -52 36 -56C90 -60 144 -34 140 0C136 30 96 34 66 46C30 60 -6 46 -44 50C-96 52 -140 32 -140 0Z"
+    rim = ("M-140 0C-140 -34 -96 -40 -70 -50C-30 -64 0 -52 36 -56C90 -60 144 -34 140 0"
+           "C136 30 96 34 66 46C30 60 -6 46 -44 50C-96 52 -140 32 -140 0Z")
     veins = "".join(f"M0 6Q{x * 0.5:.0f} {y * 0.2 - 8:.0f} {x:.0f} {y * 0.34:.0f}"
                     for x, y in (polar(116, i * 40 + 10) for i in range(9)))
     return reuse(at(0, 10, path(rim, mix(colour, INK, 0.25))) + path(rim, colour) + line(veins, tint(colour, 0.28), 4)
@@ -231,7 +236,8 @@ def duck(colour=SUN):
     """Afloat, 130 wide, facing right."""
     return reuse(ellipse(0, 0, 78, 13, WHITE, opacity=0.4) + soft("M52 -72L76 -66L52 -58Z", ORANGE, 4)
                  + path("M-62 -54Q-36 -36 0 -44L44 -44C62 -24 50 2 26 2H-22C-54 2 -66 -28 -62 -54Z", colour)
-                 + circle(28, -70, 29, colour) + path("M-34 -30Q-6 -38 14 -28C10 -6 -26 -4 -34 -30Z", shade(colour, 0.12))
+                 + circle(28, -70, 29, colour)
+                 + path("M-34 -30Q-6 -38 14 -28C10 -6 -26 -4 -34 -30Z", shade(colour, 0.12))
                  + circle(38, -76, 4.5, INK) + ellipse(28, -62, 7, 5, CORAL, opacity=0.45))
 
 
@@ -241,20 +247,24 @@ def frog():
     half = (ellipse(-40, -20, 22, 20, shade(skin, 0.12)) + ellipse(-44, -2, 20, 6, shade(skin, 0.12))
             + circle(-25, -94, 19, skin))
     eye = circle(-25, -95, 12, WHITE) + circle(-23, -94, 7, INK) + ellipse(-35, -62, 8, 5, PINK)
-    return (mirrored(half) + ellipse(0, -30, 36, 32, skin) + ellipse(0, -20, 22, 19, CREAM) + ellipse(0, -68, 50, 30, skin)
+    return (mirrored(half) + ellipse(0, -30, 36, 32, skin) + ellipse(0, -20, 22, 19, CREAM)
+            + ellipse(0, -68, 50, 30, skin)
             + mirrored(eye) + line("M-18 -66Q0 -50 18 -66", INK, 4))
 
 
 def carp(colour=ORANGE):
     """Seen from above, 150 long."""
-    fins = path("M-44 0Q-60 -26 -86 -22Q-70 0 -86 22Q-60 26 -44 0ZM24 -14Q14 -40 -4 -36L4 0L-4 36Q14 40 24 14Z", tint(colour))
+    fins = path("M-44 0Q-60 -26 -86 -22Q-70 0 -86 22Q-60 26 -44 0ZM24 -14Q14 -40 -4 -36L4 0L-4 36Q14 40 24 14Z",
+                tint(colour))
     return reuse(fins + path("M-54 0C-10 -30 62 -30 62 0C62 30 -10 30 -54 0Z", colour) + ellipse(4, -4, 16, 10, WHITE)
                  + circle(46, -10, 3, INK) + circle(46, 10, 3, INK))
 
 
 def dragonfly(colour=CORAL):
-    wings = turned(ellipse(-36, 0, 34, 10, WHITE, opacity=0.85), 16) + turned(ellipse(-30, 6, 28, 9, WHITE, opacity=0.7), -16)
-    return mirrored(wings) + line("M0 0V60", colour, 7) + ellipse(0, 2, 8, 15, colour) + circle(0, -16, 9, shade(colour))
+    wings = turned(ellipse(-36, 0, 34, 10, WHITE, opacity=0.85), 16) + turned(ellipse(-30, 6, 28, 9, WHITE,
+                                                                                      opacity=0.7), -16)
+    return mirrored(wings) + line("M0 0V60", colour, 7) + ellipse(0, 2, 8, 15,
+                                                                  colour) + circle(0, -16, 9, shade(colour))
 
 
 def butterfly(colour=SUN):

@@ -44,7 +44,8 @@ def tile(width, height, colour=WHITE, radius=18):
 
 def balloon(colour=CORAL, string=120):
     """Its origin is the knot."""
-    return (line(f"M0 0q-12 {string / 4} 0 {string / 2}t0 {string / 2}", "#8C9BB8", 3) + soft("M0 -4L7 8H-7Z", shade(colour), 2)
+    return (line(f"M0 0q-12 {string / 4} 0 {string / 2}t0 {string / 2}", "#8C9BB8", 3)
+            + soft("M0 -4L7 8H-7Z", shade(colour), 2)
             + path("M0 0C-66 -24 -62 -116 0 -116C62 -116 66 -24 0 0Z", shade(colour, 0.1))
             + path("M-3 -6C-64 -32 -58 -116 0 -116C52 -116 56 -34 -3 -6Z", colour)
             + line("M-29 -74Q-27 -92 -12 -98", tint(colour, 0.6), 7))
@@ -54,7 +55,8 @@ def shape(kind, colour, face=True):
     """A circle, square, triangle or star, 110 wide."""
     data = {"circle": "M-46 0A46 46 0 0 0 46 0A46 46 0 0 0 -46 0Z", "square": "M-42 -42H42V42H-42Z",
             "triangle": "M0 -56L54 36H-54Z", "star": star_outline(56, 32)}[kind]
-    return at(0, 6, soft(data, shade(colour), 9)) + soft(data, colour, 9) + (at(0, 2, happy_face(), 0.85) if face else "")
+    return at(0, 6, soft(data, shade(colour), 9)) + soft(data, colour,
+                                                         9) + (at(0, 2, happy_face(), 0.85) if face else "")
 
 
 def block(colour, letter):
@@ -73,7 +75,8 @@ def ball():
 def pencil(colour=CORAL, length=200):
     """Stands on the origin, point up."""
     return (rect(-17, -30, 34, 30, PINK, 9) + rect(-17, -length, 34, length - 24, colour)
-            + rect(6, -length, 11, length - 24, shade(colour, 0.14)) + rect(-17, -length, 10, length - 24, tint(colour, 0.25))
+            + rect(6, -length, 11, length - 24, shade(colour, 0.14))
+            + rect(-17, -length, 10, length - 24, tint(colour, 0.25))
             + rect(-18, -34, 36, 14, STEEL, 3) + path(f"M-17 {-length}l17 -44l17 44q-17 14 -34 0Z", "#FFDDB0")
             + soft(f"M-6 {-length - 28}l6 -16l6 16Z", shade(colour, 0.3), 1))
 
@@ -87,7 +90,8 @@ def book(colour=BLUE, width=200):
 
 def globe():
     """Stands on the origin, 270 tall."""
-    land = ("M-62 -58Q-30 -78 -14 -62Q-4 -46 -26 -38Q-24 -20 -44 -16Q-30 -6 -14 4Q0 18 -16 38Q-22 64 -36 60Q-44 36 -52 20"
+    land = ("M-62 -58Q-30 -78 -14 -62Q-4 -46 -26 -38Q-24 -20 -44 -16Q-30 -6 -14 4Q0 18 -16 38Q-22 64 -36 60"
+            "Q-44 36 -52 20"
             "Q-52 2 -68 -10Q-86 -32 -62 -58ZM22 -62Q50 -74 70 -46Q88 -20 72 -10Q58 -18 56 4Q50 34 34 24Q32 2 16 -6"
             "Q4 -22 24 -32Q10 -48 22 -62ZM44 48Q62 34 66 46Q56 68 42 64Z")
     return (shadow(0, 0, 80) + path("M-62 0Q-58 -28 0 -30Q58 -28 62 0Z", ORANGE) + line("M0 -26V-50", ORANGE, 16)
@@ -98,32 +102,42 @@ def globe():
 def flask(liquid=TEAL):
     """Stands on the origin, 180 tall, with bubbles above."""
     glass = "M-20 -170V-112L-68 -24Q-76 -2 -52 -2H52Q76 -2 68 -24L20 -112V-170Z"
-    return (shadow(0, 0, 82) + path(glass, "#F0FAFF") + path("M-42 -72Q-20 -84 0 -72T42 -72L68 -24Q76 -2 52 -2H-52Q-76 -2 -68 -24Z", liquid)
+    return (shadow(0, 0, 82) + path(glass, "#F0FAFF")
+            + path("M-42 -72Q-20 -84 0 -72T42 -72L68 -24Q76 -2 52 -2H-52Q-76 -2 -68 -24Z", liquid)
             + line(glass + "M-28 -170H28", "#8FB4DC", 7) + at(0, -40, happy_face(), 0.8)
-            + each(circle(0, 0, 10, tint(liquid, 0.25)), (2, -102, 0.7), (-3, -136, 0.6), (8, -198), (-14, -228, 0.7), (14, -252, 1.2)))
+            + each(circle(0, 0, 10, tint(liquid, 0.25)), (2, -102, 0.7), (-3, -136, 0.6), (8, -198), (-14, -228, 0.7),
+                   (14, -252, 1.2)))
 
 
 def set_square(colour=SUN):
     """Its right angle is at the origin; 200 along each side."""
     marks = "".join(f"M0 {-i * 18}h{18 if i % 2 else 10}" for i in range(1, 10))
-    return (path("M0 0V-200L200 0ZM42 -36H106L42 -100Z", colour, fill_rule="evenodd", stroke=shade(colour, 0.14), stroke_width=6)
+    return (path("M0 0V-200L200 0ZM42 -36H106L42 -100Z", colour, fill_rule="evenodd", stroke=shade(colour, 0.14),
+                 stroke_width=6)
             + line(marks, shade(colour, 0.4), 3))
 
 
-def magnifier(content=""):
-    return (line("M50 50L76 76", STEEL, 16) + line("M78 78L128 128", CORAL, 28) + circle(0, 0, 68, "#E8F8FF") + content
+def magnifier(content="", turn=0):
+    """The handle points down and right, and `turn` swings it round the lens."""
+    handle = line("M50 50L76 76", STEEL, 16) + line("M78 78L128 128", CORAL, 28)
+    return (turned(handle, turn) + circle(0, 0, 68, "#E8F8FF") + content
             + circle(0, 0, 70, "none", stroke=PRIMARY, stroke_width=14) + line("M-50 -16Q-44 -42 -18 -50", WHITE, 8))
 
 
 def car(colour=CORAL, driver=""):
-    """On the road at the origin, 400 long, facing right. `driver` is a head 180 wide."""
+    """An open car on the road, 400 long, facing right. The `driver` is seen from y -130 upwards."""
     tyre = circle(0, 0, 42, INK) + circle(0, 0, 23, "#E6EDF8") + circle(0, 0, 9, colour)
-    return (shadow(0, 0, 210) + path("M-150 -130C-130 -290 84 -290 118 -130Z", colour)
-            + path("M-122 -134C-104 -258 62 -258 90 -134Z", "#D8F2FF") + at(18, -170, driver, 0.5)
-            + line("M-46 -228V-134", colour, 14) + rect(-196, -140, 392, 104, colour, 46)
-            + rect(-190, -72, 380, 36, shade(colour), 18) + line("M-22 -112H4", tint(colour, 0.6), 8)
-            + ellipse(176, -104, 14, 18, CREAM) + ellipse(-187, -104, 8, 15, SUN)
-            + line("M-198 -50H-170M170 -50H200", "#E6EDF8", 20) + each(tyre, (-106, -42), (106, -42)))
+    body = ("M-194 -60C-204 -130 -170 -152 -116 -152Q-96 -126 -60 -126H30Q56 -126 70 -150"
+            "C160 -152 204 -120 196 -60Q194 -36 170 -36H-170Q-192 -36 -194 -60Z")
+    return (shadow(0, 0, 210) + rect(-134, -196, 46, 90, shade(colour, 0.45), 20) + driver
+            + path("M82 -146L74 -212Q118 -200 134 -138Z", "#B5E4FF", stroke=STEEL, stroke_width=8) + path(body, colour)
+            + rect(-192, -68, 386, 32, shade(colour), 16)
+            + each(path("M-53 6V0A53 53 0 0 1 53 0V6Z", shade(colour, 0.35)),
+                                                                 (-106, -42), (110, -42))
+            + line("M-172 -118Q-164 -134 -140 -136M92 -134Q124 -132 144 -124", tint(colour, 0.45), 7)
+            + at(0, -92, soft(star_outline(18, 9), CREAM, 3)) + ellipse(182, -98, 13, 17, CREAM)
+            + ellipse(-191, -96, 7, 14, SUN) + line("M-200 -48H-174M178 -48H202", STEEL, 18)
+            + each(tyre, (-106, -42), (110, -42)))
 
 
 def traffic_light():
@@ -138,7 +152,8 @@ def prize_wheel():
     colours = (CORAL, SUN, TEAL, GRAPE, ORANGE, BLUE, PINK, FRESH_LEAF)
     x, y = polar(172, 22.5)
     wedges = "".join(turned(path(f"M0 0L{-x} {y}A172 172 0 0 1 {x} {y}Z", colour, stroke=WHITE, stroke_width=4)
-                            + at(0, -120, soft(star_outline(19, 10), WHITE, 3)), i * 45) for i, colour in enumerate(colours))
+                            + at(0, -120, soft(star_outline(19, 10), WHITE, 3)), i * 45)
+                     for i, colour in enumerate(colours))
     bulbs = "".join(circle(*polar(187, i * 22.5), 7, CREAM) for i in range(16))
     return (circle(0, 6, 202, shade(PRIMARY)) + circle(0, 0, 202, PRIMARY) + wedges + bulbs + circle(0, 0, 46, WHITE)
             + circle(0, 0, 38, SUN) + at(0, 0, happy_face(), 0.75))
@@ -161,9 +176,10 @@ def medal(metal, place):
     digit = {1: "M-9 -11L3 -19V19", 2: "M-12 -10C-10 -26 18 -22 11 -4L-12 18H13",
              3: "M-11 -15C6 -27 22 -6 -1 -2C24 0 10 29 -12 15"}[place]
     return (soft("M44 -98H16L-14 -40H14Z", shade(PRIMARY), 3) + soft("M-44 -98H-16L14 -40H-14Z", CORAL, 3)
-            + line("M-30 -97L0 -40", CREAM, 6) + circle(0, 3, 54, shade(metal, 0.3)) + circle(0, 0, 53, shade(metal, 0.1))
+            + line("M-30 -97L0 -40", CREAM, 6) + circle(0, 3, 54, shade(metal, 0.3))
+            + circle(0, 0, 53, shade(metal, 0.1))
             + circle(0, 0, 43, tint(metal, 0.2)) + line("M-33 -10Q-29 -25 -17 -31", tint(metal, 0.75), 5)
-            + line(digit, shade(metal, 0.72), 9))
+            + line(digit, mix(metal, INK, 0.8), 9))
 
 
 def apple():
@@ -175,21 +191,20 @@ def apple():
 def landscape(width, height):
     """A little sunny view that fills a rectangle about the origin."""
     x, y = width / 2, height / 2
-    return (rect(-x, -y, width, height, gradient(SKY, "#E2F6FF")) + at(x * 0.56, -y * 0.44, sun_disc(), height / 330)
-            + at(-x * 0.5, -y * 0.55, cloud(), width / 1100) + at(-x * 0.24, y * 0.6, mountain("#7FC5CF"), min(width / 900, height / 600))
+    return (rect(-x, -y, width, height, gradient(SKY, "#E2F6FF")) + at(x * 0.6, -y * 0.5, circle(0, 0, 52, "#FFF3B8")
+                                                                       + circle(0, 0, 38, SUN), height / 330)
+            + at(-x * 0.5, -y * 0.55, cloud(), width / 1100)
+            + at(-x * 0.24, y * 0.6, mountain("#7FC5CF"), min(width / 900, height / 600))
             + path(f"M{-x} {y * 0.45}Q{-x / 2} {y * 0.2} 0 {y * 0.5}T{x} {y * 0.35}V{y}H{-x}Z", GRASS)
             + path(f"M{-x} {y * 0.85}Q0 {y * 0.5} {x} {y * 0.8}V{y}H{-x}Z", FRESH_LEAF)
             + at(x * 0.48, y * 0.66, cottage(), width / 1150))
-
-
-def sun_disc():
-    return circle(0, 0, 52, "#FFF3B8") + circle(0, 0, 38, SUN)
 
 
 def confetti(*places):
     """Stars, dots and streamers at each (x, y), in turn."""
     def piece(i):
         colour = FESTIVE[i % len(FESTIVE)]
-        return (sparkle(colour), circle(0, 0, 8, colour), at(0, 0, star(colour), 0.36), line("M-14 0q7 -12 14 0t14 0", colour, 6))[i % 4]
+        return (sparkle(colour), circle(0, 0, 8, colour), at(0, 0, star(colour), 0.36),
+                line("M-14 0q7 -12 14 0t14 0", colour, 6))[i % 4]
 
     return "".join(at(x, y, piece(i), 1, i * 25 % 70 - 20) for i, (x, y) in enumerate(places))

@@ -25,17 +25,20 @@ def shuttered_window(glass="#CDEEFF"):
 def school():
     """A yellow school with green shutters and a tiled roof, 800 wide and 560 tall."""
     wall, wall_dark = "#FFD873", "#F0B94F"
-    wing = (rect(-370, -210, 370, 210, wall) + rect(-370, -210, 370, 26, wall_dark) + rect(-376, -30, 376, 30, "#E6A45A", 4)
+    wing = (rect(-370, -210, 370, 210, wall) + rect(-370, -210, 370, 26, wall_dark)
+            + rect(-376, -30, 376, 30, "#E6A45A", 4)
             + at(-302, -112, shuttered_window()) + at(-186, -112, shuttered_window()))
     clock = (circle(0, 0, 46, TILE) + circle(0, 0, 38, WHITE) + line("M0 -24V0L16 10", INK, 6)
              + "".join(circle(*polar(31, i * 90), 2.5, CORAL) for i in range(4)))
-    door = (path("M-68 -24V-118A68 68 0 0 1 68 -118V-24Z", PAPER) + path("M-56 -24V-118A56 56 0 0 1 56 -118V-24Z", "#2C9C7C")
+    door = (path("M-68 -24V-118A68 68 0 0 1 68 -118V-24Z", PAPER)
+            + path("M-56 -24V-118A56 56 0 0 1 56 -118V-24Z", "#2C9C7C")
             + mirrored(path("M-10 -112V-160Q-42 -150 -44 -112Z", "#CDEEFF") + rect(-44, -84, 34, 46, "#48B392", 5)
                        + circle(-10, -98, 4, SUN)) + line("M0 -172V-26", "#1E7A60", 4))
     pennant = line("M0 -450V-560", BARK, 7) + soft("M6 -554Q44 -556 84 -530Q44 -510 6 -506Z", CORAL, 3)
     return (ellipse(0, 2, 440, 26, INK, opacity=0.12) + mirrored(wing) + at(0, -208, tiled_roof(400, 100))
             + rect(-126, -208, 252, 208, wall_dark) + rect(-114, -360, 228, 360, "#FFE594")
-            + rect(-114, -360, 228, 24, wall_dark) + pennant + at(0, -358, tiled_roof(156, 92)) + at(0, -268, clock) + door
+            + rect(-114, -360, 228, 24, wall_dark) + pennant + at(0, -358, tiled_roof(156, 92)) + at(0, -268, clock)
+            + door
             + rect(-96, -28, 192, 18, PAPER, 5) + rect(-122, -12, 244, 20, "#EAD9BE", 5))
 
 
@@ -47,8 +50,10 @@ def cottage(wall=CREAM, roof=TILE, glass="#CDEEFF"):
 
 
 def haystack():
-    return reuse(shadow(0, 0, 80) + line("M0 -120V-152", BARK, 6) + path("M-66 0C-80 -70 -44 -126 0 -130C44 -126 80 -70 66 0Z", "#EDB94A")
-                 + path("M-68 -52C-62 -100 -30 -128 0 -130C30 -128 62 -100 68 -52L46 -62L32 -46L12 -60L-8 -44L-26 -60L-46 -46Z", RIPE_RICE)
+    return reuse(shadow(0, 0, 80) + line("M0 -120V-152", BARK, 6)
+                 + path("M-66 0C-80 -70 -44 -126 0 -130C44 -126 80 -70 66 0Z", "#EDB94A")
+                 + path("M-68 -52C-62 -100 -30 -128 0 -130C30 -128 62 -100 68 -52"
+                        "L46 -62L32 -46L12 -60L-8 -44L-26 -60L-46 -46Z", RIPE_RICE)
                  + line("M-40 -28v16M-8 -26v16M30 -30v18M-18 -104l-8 20M18 -102l8 20", "#D99C34", 4))
 
 
@@ -91,8 +96,10 @@ def kite(first=CORAL, second=SUN):
 def lantern(colour=CORAL, lit=False):
     """A silk lantern that hangs 200 below the origin."""
     body = "M-24 36C-84 48 -72 112 -18 142H18C72 112 84 48 24 36Z"
-    return reuse((glow(0, 86, 170, mix(colour, "#FFD98A", 0.7), 0.55) if lit else "") + line("M0 0V30M0 146V166", WOOD, 4)
-                 + path(body, colour) + path("M-12 36C-48 52 -42 110 -9 142H9C42 110 48 52 12 36Z", mix(colour, CREAM, 0.28))
+    return reuse((glow(0, 86, 170, mix(colour, "#FFD98A", 0.7), 0.55) if lit else "")
+                 + line("M0 0V30M0 146V166", WOOD, 4)
+                 + path(body, colour)
+                 + path("M-12 36C-48 52 -42 110 -9 142H9C42 110 48 52 12 36Z", mix(colour, CREAM, 0.28))
                  + ellipse(0, 88, 14, 52, mix(colour, CREAM, 0.65 if lit else 0.45))
                  + rect(-26, 26, 52, 13, "#E8A23A", 5) + rect(-20, 138, 40, 12, "#E8A23A", 5)
                  + soft("M-3 168H3L8 200H-8Z", colour, 2) + circle(0, 165, 6, SUN))
