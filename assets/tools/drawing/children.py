@@ -33,7 +33,7 @@ def _hair(style, accent):
     if style == "buns":
         return mirrored(circle(-66, -88, 31, HAIR) + circle(-57, -72, 26, accent)), parted + shine
     if style == "bob":
-        return (path("M-92 -20H92C108 50 92 76 52 76H-52C-92 76 -108 50 -92 -20Z", HAIR),
+        return (path("M-85 -44H85C112 40 96 76 52 76H-52C-96 76 -112 40 -85 -44Z", HAIR),
                 path(dome + "Q74 -6 70 -30Q50 -26 32 -27L26 -44L20 -27Q-30 -24 -70 -30Q-74 -6 -85 4Z", HAIR) + shine
                 + at(58, -54, soft(star_outline(13, 7), accent, 2), turn=14))
     if style == "spiky":
@@ -99,7 +99,7 @@ def child_body(shirt=SUN, lower=PRIMARY, skin=SKINS[0], accent=CORAL, skirt=Fals
 
 
 def child(variant=0, left="down", right="down", mood="smile", tilt=0, hop=0, holding="", growth=0, **look):
-    """One of the CLASSMATES, 380 tall, standing at the origin. `look` overrides how that one is dressed.
+    """One of the CLASSMATES, about 400 tall, standing at the origin. `look` overrides how that one is dressed.
 
     `holding` is drawn between the body and the hands. `growth` runs from -20 for a toddler to 60 for the top class.
     """
