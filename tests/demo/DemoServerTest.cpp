@@ -1,5 +1,6 @@
 #include "demo/DemoServer.h"
 #include "demo/DataFolder.h"
+#include "support/AppTest.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -19,7 +20,7 @@ using Demo::DemoServer;
 
 namespace {
 
-constexpr auto DemoData = ZOR_SOURCE_DIR "/demo/data";
+const QString DemoData = SourcePath("demo/data");
 
 template <typename Condition>
 bool Eventually(Condition holds)

@@ -1,0 +1,16 @@
+# Run by Media.cmake: copies the files named in LIST from SOURCE to TARGET and writes TARGET/catalogue.json.
+
+file(READ ${LIST} media)
+file(REMOVE_RECURSE ${TARGET})
+set(entries "")
+foreach(source ${media})
+    string(REGEX REPLACE "^(assets|src)/(.*)$" "\\2" file ${source})
+    string(REPLACE "/pictures/" "/" file ${file})
+    string(REGEX REPLACE "\\.[a-z0-9]+$" "" key ${file})
+    configure_file(${SOURCE}/${source} ${TARGET}/${file} COPYONLY)
+    file(SIZE ${TARGET}/${file} size)
+    file(SHA256 ${TARGET}/${file} hash)
+    list(APPEND entries "{\"key\":\"${key}\",\"file\":\"${file}\",\"size\":${size},\"sha256\":\"${hash}\"}")
+endforeach()
+list(JOIN entries ",\n" text)
+file(WRITE ${TARGET}/catalogue.json "[\n${text}\n]\n")

@@ -1,0 +1,45 @@
+#include "app/Application.h"
+
+#include "platform/Assets.h"
+#include "platform/Background.h"
+#include "platform/Scenes.h"
+#include "platform/Stage.h"
+#include "platform/Stores.h"
+#include "platform/Transfer.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QQmlExtensionPlugin>
+
+#include "QmlPlugins.inc"
+
+namespace {
+
+void LoadFonts()
+{
+    static bool loaded = false;
+    if (std::exchange(loaded, true))
+        return;
+    for (const QFileInfo& font : QDir(":/fonts").entryInfoList())
+        QFontDatabase::addApplicationFont(font.filePath());
+}
+
+} // namespace
+
+Application::Application(const AppSettings& settings)
+{
+    AppSettings::Current() = settings;
+    Assets::Configure(settings.CatalogueUrl);
+    LoadFonts();
+    Instantiate(Assets::LayoutNow("layouts/ServicesLayout"), &Scenes::Persistent());
+}
+
+Application::~Application()
+{
+    Scenes::UnloadAll();
+    Background::Finish();
+    Transfer::CloseConnections();
+    Stage::Instance().SetViewport({0, 0, 1, 1});
+    Preferences().Reload();
+    SaveStore().Reload();
+}

@@ -1,0 +1,46 @@
+// The machine the app runs on: which system it is, its folders, and what the app asks of it.
+// A test replaces it to play another system and to see what was asked.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+enum class Platform { Linux, Windows, MacOS, Android, IOS };
+
+class Device
+{
+public:
+    virtual ~Device() = default;
+
+    static Device& Current();
+    // None gives the real device back.
+    static void Replace(Device* device);
+
+    // The app's own folder, made when missing and readable by its owner only.
+    static QString PersistentDataPath();
+
+    virtual Platform Identity() const;
+    bool IsMobile() const { return Identity() == Platform::Android || Identity() == Platform::IOS; }
+
+    // The installed app: its package on Android, its bundle on Apple's systems.
+    virtual QString DataPath() const;
+    // The folder of the files packed with the app.
+    virtual QString StreamingAssetsPath() const;
+    virtual QString DocumentsPath() const;
+    // Where Qt opens an address of the form "jar:file://<package>!/assets/<name>".
+    virtual QString PackageFilePath(const QString& address) const;
+
+    virtual void OpenUrl(const QString& url);
+    // Starts a program, or with no arguments any file the system can run, and leaves it running.
+    virtual bool StartProcess(const QString& program, const QStringList& arguments = {});
+    // Asks the system whether a downloaded program carries a valid signature. False where it has no such check.
+    virtual void VerifySignature(const QString& path, std::function<void(bool)> onChecked);
+    virtual void SetFullScreen(bool fullScreen);
+    virtual void KeepScreenAwake(bool awake);
+    virtual void Quit();
+
+protected:
+    virtual QString DataLocation() const;
+};

@@ -1,0 +1,75 @@
+#include "platform/Runtime.h"
+
+#include "platform/Assets.h"
+#include "platform/Audio.h"
+#include "platform/Background.h"
+#include "platform/Scenes.h"
+#include "platform/Stage.h"
+#include "platform/Transfer.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+
+#include <clocale>
+
+namespace {
+
+// OpenGL emulated on the processor costs several times what Qt's own software renderer does.
+bool HasRealGpu()
+{
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    if (!QFile::exists("/dev/dri") && !QFile::exists("/dev/nvidiactl") && !QFile::exists("/dev/dxg"))
+        return false;
+#endif
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface))
+        return false;
+    const QString renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    return !renderer.contains(QRegularExpression("llvmpipe|softpipe|swrast|SwiftShader|GDI Generic|Basic Render"));
+}
+
+bool UseOpenGl()
+{
+    const QString wanted = qEnvironmentVariable("ZOR_RENDERER");
+    return wanted.isEmpty() ? HasRealGpu() : wanted == "opengl";
+}
+
+} // namespace
+
+Runtime::Runtime(int& argc, char** argv, Mode mode)
+{
+    qSetMessagePattern("%{if-category}%{category}: %{endif}%{message}");
+    // The other render loops bring an animation clock of their own.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    qputenv("QT_FORCE_STDERR_LOGGING", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setApplicationName("zor");
+    _application = std::make_unique<QGuiApplication>(argc, argv);
+    // The video library refuses to run under a locale whose decimal sign is a comma.
+    std::setlocale(LC_NUMERIC, "C");
+
+    const bool openGl = UseOpenGl();
+    QQuickWindow::setGraphicsApi(openGl ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
+    Clock::Start(mode == Mode::Stepped);
+    _stage = std::make_unique<Stage>();
+    if (openGl) {
+        // Smooths the edges of shapes.
+        QSurfaceFormat format = _stage->requestedFormat();
+        format.setSamples(4);
+        _stage->setFormat(format);
+    }
+}
+
+Runtime::~Runtime()
+{
+    Scenes::UnloadAll();
+    Background::Finish();
+    Assets::Shutdown();
+    Transfer::CloseConnections();
+    Audio::Shutdown();
+}

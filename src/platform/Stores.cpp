@@ -1,0 +1,70 @@
+#include "platform/Stores.h"
+
+#include "platform/Device.h"
+#include "platform/Log.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+KeyValueStore::KeyValueStore(QString fileName)
+    : _fileName(std::move(fileName))
+{
+}
+
+void KeyValueStore::Save(const QString& key, const QJsonValue& value)
+{
+    if (Values().value(key) == value)
+        return;
+    Values().insert(key, value);
+    Write();
+}
+
+bool KeyValueStore::KeyExists(const QString& key)
+{
+    return Values().contains(key);
+}
+
+void KeyValueStore::DeleteKey(const QString& key)
+{
+    if (!Values().take(key).isUndefined())
+        Write();
+}
+
+QJsonObject& KeyValueStore::Values()
+{
+    if (!_values) {
+        QFile file(Path());
+        _values = file.open(QIODevice::ReadOnly) ? Json::ParseValue(file.readAll()).toObject() : QJsonObject();
+    }
+    return *_values;
+}
+
+QString KeyValueStore::Path() const
+{
+    return Device::PersistentDataPath() + '/' + _fileName;
+}
+
+void KeyValueStore::Write()
+{
+    if (!WriteFileAtomically(Path(), QJsonDocument(Values()).toJson()))
+        Log::Error(QString("Cannot write '%1'.").arg(Path()));
+}
+
+KeyValueStore& Preferences()
+{
+    static KeyValueStore store("preferences.json");
+    return store;
+}
+
+KeyValueStore& SaveStore()
+{
+    static KeyValueStore store("save.json");
+    return store;
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+}
