@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """Composes and renders the background tunes into assets/music/."""
 
 from pathlib import Path

@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """Renders the effects and the game jingles into assets/sounds/."""
 
 from pathlib import Path
