@@ -65,11 +65,11 @@ def popped(t, start, x, y, content, scale=1, turn=0):
 
 
 @lru_cache(None)
-def lettering(text, size):
-    """The path data of `text` in Quicksand Bold, centred on the origin, and its width."""
+def lettering(text, size, family="Quicksand"):
+    """The path data of `text` in bold, centred on the origin, and its width."""
     context = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
     layout = PangoCairo.create_layout(context)
-    font = Pango.FontDescription("Quicksand Bold")
+    font = Pango.FontDescription(f"{family} Bold")
     font.set_absolute_size(size * Pango.SCALE)
     layout.set_font_description(font)
     layout.set_text(text)
@@ -79,36 +79,37 @@ def lettering(text, size):
     return "".join("MLCZ"[kind] + " ".join(f"{n:.1f}" for n in points) for kind, points in context.copy_path()), width
 
 
-def paint(markup, under=None):
+def paint(markup, under=None, size=(WIDTH, HEIGHT)):
     """Draws stage markup on a new frame, over a copy of the frame `under`."""
-    frame = cairo.ImageSurface(cairo.FORMAT_RGB24, WIDTH, HEIGHT)
+    width, height = size
+    frame = cairo.ImageSurface(cairo.FORMAT_RGB24, width, height)
     context = cairo.Context(frame)
     if under:
         context.set_source_surface(under)
         context.paint()
-    picture = document(WIDTH, HEIGHT, at(WIDTH / 2, HEIGHT / 2, markup, HEIGHT / 1000))
+    picture = document(width, height, at(width / 2, height / 2, markup, height / 1000))
     viewport = Rsvg.Rectangle()
-    viewport.width, viewport.height = WIDTH, HEIGHT
+    viewport.width, viewport.height = size
     Rsvg.Handle.new_from_data(picture.encode()).render_document(context, viewport)
     frame.flush()
     return frame
 
 
-def write_mp4(target, backdrop, action, sound):
+def write_mp4(target, backdrop, action, sound, size=(WIDTH, HEIGHT), crf=29):
     """Films `action(t)` in front of a still backdrop for as long as `sound` lasts."""
     target.parent.mkdir(parents=True, exist_ok=True)
-    still = paint(backdrop)
+    still = paint(backdrop, size=size)
     with tempfile.NamedTemporaryFile() as track:
         track.write(synth.pcm(sound))
         track.flush()
-        command = f"""ffmpeg -v error -y -f rawvideo -pix_fmt bgr0 -s {WIDTH}x{HEIGHT} -r {FRAME_RATE} -i -
+        command = f"""ffmpeg -v error -y -f rawvideo -pix_fmt bgr0 -s {size[0]}x{size[1]} -r {FRAME_RATE} -i -
             -f s16le -ar {synth.RATE} -ac 2 -i {track.name}
             -vf scale=out_color_matrix=bt709:flags=accurate_rnd+full_chroma_int,format=yuv420p
             -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv
-            -c:v libx264 -preset slow -tune animation -crf 29 -g 300 -refs 4 -threads 2
+            -c:v libx264 -preset slow -tune animation -crf {crf} -g 300 -refs 4 -threads 2
             -c:a aac -b:a 64k -movflags +faststart -fflags +bitexact -map_metadata -1""".split()
         with subprocess.Popen(command + [str(target)], stdin=subprocess.PIPE) as encoder:
             for frame in range(round(len(sound) / synth.RATE * FRAME_RATE)):
-                encoder.stdin.write(paint(action(frame / FRAME_RATE), still).get_data())
+                encoder.stdin.write(paint(action(frame / FRAME_RATE), still, size).get_data())
         if encoder.returncode:
             raise RuntimeError(f"Could not encode {target}")
