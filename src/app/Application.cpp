@@ -1,5 +1,8 @@
 #include "app/Application.h"
 
+#include "core/AppConstants.h"
+#include "data/DatabaseConnector.h"
+#include "data/SignInState.h"
 #include "platform/Assets.h"
 #include "platform/Background.h"
 #include "platform/Scenes.h"
@@ -40,6 +43,9 @@ Application::~Application()
     Background::Finish();
     Transfer::CloseConnections();
     Stage::Instance().SetViewport({0, 0, 1, 1});
+    DatabaseConnector::Instance().Close();
+    SignInState::Current() = {};
+    AppConstants::ForgetAppData();
     Preferences().Reload();
     SaveStore().Reload();
 }

@@ -25,12 +25,6 @@ QNetworkAccessManager& Network()
     return *network;
 }
 
-bool IsSameServer(const QUrl& a, const QUrl& b)
-{
-    const auto port = [](const QUrl& url) { return url.port(url.scheme() == "https" ? 443 : 80); };
-    return a.scheme() == b.scheme() && a.host() == b.host() && port(a) == port(b);
-}
-
 } // namespace
 
 Transfer::Transfer(Request request)
@@ -60,6 +54,12 @@ Transfer::~Transfer()
 void Transfer::CloseConnections()
 {
     delete network.data();
+}
+
+bool Transfer::IsSameServer(const QUrl& a, const QUrl& b)
+{
+    const auto port = [](const QUrl& url) { return url.port(url.scheme() == "https" ? 443 : 80); };
+    return a.scheme() == b.scheme() && a.host() == b.host() && port(a) == port(b);
 }
 
 void Transfer::Send(const QUrl& url)

@@ -42,6 +42,8 @@ public:
 
     // Closes the connections that are kept open for reuse.
     static void CloseConnections();
+    // The same scheme, host and port.
+    static bool IsSameServer(const QUrl& a, const QUrl& b);
 
 private:
     void Send(const QUrl& url);

@@ -1,0 +1,36 @@
+// Unpacks lesson packages and media packs.
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+class ZipError : public std::runtime_error
+{
+public:
+    enum class Cause {
+        // The zip is missing, damaged or names a place outside the folder: only another copy can help.
+        BrokenPackage,
+        // Reading or writing failed, as on a full disk. The zip may be sound.
+        Disk,
+    };
+
+    ZipError(Cause cause, const QString& message)
+        : std::runtime_error(message.toStdString())
+        , _cause(cause)
+    {
+    }
+
+    bool IsBrokenPackage() const { return _cause == Cause::BrokenPackage; }
+
+private:
+    Cause _cause;
+};
+
+namespace ZipUtil {
+
+// Writes every entry below the folder, as a plain file or folder. Throws a ZipError, and leaves what it had written by
+// then. Safe on any thread.
+void ExtractZip(const QString& zipFile, const QString& outputFolder);
+
+} // namespace ZipUtil
