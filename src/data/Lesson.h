@@ -49,6 +49,10 @@ struct LessonItem
     LessonState state = LessonState::LOCKED;
 
     QString ZipPath() const { return Lesson{.id = id}.ZipPath(); }
+    Lesson ConvertToLesson() const
+    {
+        return {id, order, name, grade_id, thematic_id, is_public, state, stt, false, checked};
+    }
 };
 BOOST_DESCRIBE_STRUCT(LessonItem, (),
     (id, name, grade_id, thematic_id, background_audio, background_image, is_public, order, stt, checked, created_at,

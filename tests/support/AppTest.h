@@ -22,9 +22,12 @@ void PrintTo(const QColor& color, std::ostream* out);
 
 // A path in the source tree.
 QString SourcePath(const QString& relative);
-// Both make the folders they need.
+// Each makes the folders it needs.
 void WriteFile(const QString& path, const QByteArray& content);
 void WritePicture(const QString& path, QSize size = {160, 90}, const QColor& color = Qt::red);
+// Names and contents, stored without compression. A name that ends in "/" is a folder.
+using ZipEntries = std::vector<std::pair<QString, QByteArray>>;
+void WriteZip(const QString& path, const ZipEntries& entries);
 QByteArray ReadFile(const QString& path);
 
 class AppTest : public testing::Test
@@ -43,6 +46,14 @@ protected:
         return qobject_cast<T*>(ShowItem(qml));
     }
     QString TempPath(const QString& relative) const { return _home.filePath(relative); }
+
+    // What the start-up and the sign-in do, without their screens or any request. Each does the ones above it when
+    // they are still to do.
+    static void OpenDatabase();
+    // Fills the seven reference tables and the lessons from the demo data.
+    void SyncReferenceData();
+    // The user is stored and current, has a valid token, and is online.
+    void SignInAs(const Demo::DemoAccount& account);
 
     // Time. Decoding and asset loads take none of it; the network and videos run in real time.
     static void Settle();
