@@ -29,6 +29,11 @@ function(zor_library folder)
     target_precompile_headers(${target} REUSE_FROM zor_precompiled)
     set_target_properties(${target} PROPERTIES AUTOMOC ON UNITY_BUILD ON UNITY_BUILD_MODE GROUP
         AUTOMOC_MOC_OPTIONS --no-notes OPTIMIZE_DEPENDENCIES ON)
+    # By itself, moc would not notice a header that is new to the folder.
+    if(NOT sources STREQUAL "${ZOR_SOURCES_${target}}")
+        set(ZOR_SOURCES_${target} "${sources}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
     foreach(source ${sources})
         cmake_path(GET source PARENT_PATH directory)
         cmake_path(GET directory FILENAME group)

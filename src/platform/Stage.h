@@ -36,7 +36,7 @@ public:
     void SetFullScreen(bool fullScreen);
     // Where the mouse or the last touch was, in the window's pixels.
     QPointF PointerPosition() const { return _pointerPosition; }
-    bool IsGpuRendered() const { return graphicsApi() == QSGRendererInterface::OpenGL; }
+    bool IsGpuRendered() const { return sceneGraphBackend() != "software"; }
 
 Q_SIGNALS:
     void pixelScaleChanged();
