@@ -26,15 +26,17 @@ QString ShippedDatabasePath()
     }
 }
 
+// False when the package has none to read.
 bool CopyShippedDatabase(const QString& path)
 {
     QFile shipped(ShippedDatabasePath());
-    const bool readable = shipped.open(QIODevice::ReadOnly);
-    if (readable && WriteFileAtomically(path, shipped.readAll()))
-        return true;
-    Log::Error(QString("Cannot copy the shipped database '%1': %2")
-                   .arg(shipped.fileName(), readable ? "the copy cannot be written" : shipped.errorString()));
-    return false;
+    if (!shipped.open(QIODevice::ReadOnly)) {
+        Log::Error(QString("Cannot copy the shipped database '%1': %2").arg(shipped.fileName(), shipped.errorString()));
+        return false;
+    }
+    if (!WriteFileAtomically(path, shipped.readAll()))
+        throw DatabaseError("The copy of the shipped database cannot be written");
+    return true;
 }
 
 // It holds the teachers' progress, which someone may yet rescue.

@@ -32,18 +32,19 @@ QString Schema::DeleteAll() const
 
 QString Schema::Insert() const
 {
-    return "INSERT " + IntoValues();
+    return QString("INSERT INTO %1 (%2) %3").arg(_table, _columns.join(", "), Values());
 }
 
 QString Schema::InsertOrReplace() const
 {
-    return "INSERT OR REPLACE " + IntoValues();
+    return QString("REPLACE INTO %1 (%2) %3").arg(_table, _columns.join(", "), Values());
 }
 
 QString Schema::UpdateByKey() const
 {
-    return QString("UPDATE %1 SET %2 = ? WHERE %3 = ?%4")
-        .arg(_table, _columns.join(" = ?, "), _key, QString::number(KeyIndex() + 1));
+    // The row is given a name because its key is needed twice, and Qt cannot bind a numbered parameter.
+    return QString("WITH given (%2) AS (%4) UPDATE %1 SET (%2) = (SELECT * FROM given) WHERE %3 = (SELECT %3 FROM given)")
+        .arg(_table, _columns.join(", "), _columns[KeyIndex()], Values());
 }
 
 QString Schema::DeleteByKey() const
@@ -58,8 +59,7 @@ int Schema::KeyIndex() const
     return int(_columns.indexOf(_key));
 }
 
-QString Schema::IntoValues() const
+QString Schema::Values() const
 {
-    return QString("INTO %1 (%2) VALUES (%3)")
-        .arg(_table, _columns.join(", "), QStringList(_columns.size(), "?").join(", "));
+    return "VALUES (" + QStringList(_columns.size(), "?").join(", ") + ')';
 }

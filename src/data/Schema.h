@@ -41,7 +41,7 @@ struct Schema
 private:
     Schema(const QString& table, const QString& key);
     void AddColumn(const QString& name, bool isText);
-    QString IntoValues() const;
+    QString Values() const;
 
     QString _table;
     QString _key;

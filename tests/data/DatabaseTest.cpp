@@ -24,7 +24,7 @@ protected:
     {
         QDir().mkpath(QFileInfo(path).path());
         DatabaseConnector::Instance().CreateDatabase(path);
-        ProvinceRepository::Instance().Insert({.id = provinceId});
+        ProvinceRepository::Instance().Insert(Province{.id = provinceId});
         DatabaseConnector::Instance().Close();
     }
 
@@ -66,7 +66,7 @@ TEST_F(DatabaseTest, EachSystemCopiesItsShippedFileOnTheFirstRunOnly)
         ShipDatabase(TempPath(folder + "/database.db"), int(platform));
         QFile::remove(file);
         OpenDatabase();
-        provinces.Insert({.id = 100});
+        provinces.Insert(Province{.id = 100});
         RestartApp();
         EXPECT_THROW(provinces.FindAll(), DatabaseError);
         OpenDatabase();
@@ -86,7 +86,7 @@ TEST_F(DatabaseTest, WithoutAShippedFileOnlyAndroidStaysClosed)
 
     device.platform = Platform::Linux;
     OpenDatabase();
-    EXPECT_EQ(provinces.Insert({.id = 1}), 1);
+    EXPECT_EQ(provinces.Insert(Province{.id = 1}), 1);
 }
 
 TEST_F(DatabaseTest, AFirstRunOnAFullDiskLeavesNoHalfCopy)
@@ -128,12 +128,12 @@ TEST_F(DatabaseTest, WritesCountTheirRowsAndGoByKey)
 {
     OpenDatabase();
     EXPECT_EQ(provinces.Insert({{1, "Hà Nội", 1}, {2, "Huế", 2}, {3, "Cần Thơ", 3}}), 3);
-    EXPECT_THROW(provinces.Insert({.id = 1}), DatabaseError);
-    EXPECT_EQ(provinces.Update({2, "Thành phố Huế", 5}), 1);
+    EXPECT_THROW(provinces.Insert(Province{.id = 1}), DatabaseError);
+    EXPECT_EQ(provinces.Update(Province{2, "Thành phố Huế", 5}), 1);
     EXPECT_EQ(provinces.Update({{9, "none", 0}, {3, "Cà Mau", 3}}), 1);
-    EXPECT_EQ(provinces.InsertOrUpdate({4, "An Giang", 3}), 1);
+    EXPECT_EQ(provinces.InsertOrUpdate(Province{4, "An Giang", 3}), 1);
     provinces.InsertOrUpdate({{4, "Đồng Tháp", 3}, {5, "", 0}});
-    EXPECT_EQ(provinces.Delete({.id = 1}), 1);
+    EXPECT_EQ(provinces.Delete(Province{.id = 1}), 1);
     EXPECT_EQ(Json::Write(provinces.FindAll()),
         R"([{"id":2,"name":"Thành phố Huế","area_id":5},{"id":3,"name":"Cà Mau","area_id":3},)"
         R"({"id":4,"name":"Đồng Tháp","area_id":3},{"id":5,"name":"","area_id":0}])");
@@ -150,7 +150,7 @@ TEST_F(DatabaseTest, WritesCountTheirRowsAndGoByKey)
 TEST_F(DatabaseTest, AListThatFailsLeavesTheOldRows)
 {
     OpenDatabase();
-    schools.Insert({.id = 70'000});
+    schools.Insert(School{.id = 70'000});
     EXPECT_THROW(schools.ReplaceAll({{.id = 1}, {.id = 1}}), DatabaseError);
     EXPECT_THROW(schools.Insert({{.id = 2}, {.id = 70'000}}), DatabaseError);
     {
@@ -202,7 +202,7 @@ TEST_F(DatabaseTest, SignUpOffersTheOrdinaryRolesById)
 {
     OpenDatabase();
     for (const int id : {18, 1, 17, 2, 8, 16})
-        RoleRepository::Instance().Insert({.id = id});
+        RoleRepository::Instance().Insert(Role{.id = id});
     EXPECT_THAT(IdsOf(RoleRepository::Instance().FindForSignUp()), ElementsAre(2, 18));
 }
 
@@ -214,7 +214,7 @@ TEST_F(DatabaseTest, TopicsDependOnPermissionLevelAndLessons)
     topics.Insert({{.id = 1, .school_level = 1}, {.id = 2, .school_level = 2},
         {.id = 3, .school_level = 1, .visible = false}, {.id = 4, .school_level = 1}, {.id = 5, .school_level = 1}});
     for (const int topic : {1, 2, 3, 4})
-        LessonRepository::Instance().Insert({.thematic_id = topic, .is_public = topic != 4});
+        LessonRepository::Instance().Insert(Lesson{.thematic_id = topic, .is_public = topic != 4});
 
     EXPECT_THAT(IdsOf(topics.FindBySchoolLevel(1)), ElementsAre(1));
     EXPECT_THAT(IdsOf(topics.FindBySchoolLevel(-1)), ElementsAre(1, 2));
