@@ -43,7 +43,8 @@ QString Schema::InsertOrReplace() const
 QString Schema::UpdateByKey() const
 {
     // The row is given a name because its key is needed twice, and Qt cannot bind a numbered parameter.
-    return QString("WITH given (%2) AS (%4) UPDATE %1 SET (%2) = (SELECT * FROM given) WHERE %3 = (SELECT %3 FROM given)")
+    return QString(
+        "WITH given (%2) AS (%4) UPDATE %1 SET (%2) = (SELECT * FROM given) WHERE %3 = (SELECT %3 FROM given)")
         .arg(_table, _columns.join(", "), _columns[KeyIndex()], Values());
 }
 

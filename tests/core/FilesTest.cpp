@@ -72,7 +72,8 @@ TEST_F(FilesTest, AServersTextsCannotNameAPlaceOutsideTheirFolder)
 TEST_F(FilesTest, ListsInNameOrderWithNumbersAsNumbers)
 {
     QStringList files;
-    for (const char* name : {"1.png", "02.png", "2b.png", "10.png", "99999999999999999999.png", "a2.png", "A10.png", "b"})
+    for (const char* name :
+        {"1.png", "02.png", "2b.png", "10.png", "99999999999999999999.png", "a2.png", "A10.png", "b"})
         WriteFile((files << out + '/' + name).last(), "x");
     for (const char* name : {"._1.png", "part10/x", "Part9/x"})
         WriteFile(out + '/' + name, "x");

@@ -91,7 +91,8 @@ TEST(CollectionExtensionsTest, EveryOrderAndEveryElementCanComeUp)
 TEST(SingletonTest, TheFirstLiveObjectIsTheInstance)
 {
     struct Service : QObject, Singleton<Service>
-    { };
+    {
+    };
     auto first = std::make_unique<Service>();
     std::make_unique<Service>().reset();
     const Service second;

@@ -59,8 +59,8 @@ TEST_F(DatabaseTest, TheShippedFileHasNineEmptyTables)
 TEST_F(DatabaseTest, EachSystemCopiesItsShippedFileOnTheFirstRunOnly)
 {
     device.streamingAssets = TempPath("share");
-    const std::pair<Platform, QString> sources[]{{Platform::Android, "package/assets"}, {Platform::IOS, "package/Raw"},
-        {Platform::Windows, "share"}};
+    const std::pair<Platform, QString> sources[]{
+        {Platform::Android, "package/assets"}, {Platform::IOS, "package/Raw"}, {Platform::Windows, "share"}};
     for (const auto& [platform, folder] : sources) {
         device.platform = platform;
         ShipDatabase(TempPath(folder + "/database.db"), int(platform));
@@ -141,7 +141,8 @@ TEST_F(DatabaseTest, WritesCountTheirRowsAndGoByKey)
     EXPECT_EQ(provinces.Delete(), 4);
 
     auto& lessons = LessonRepository::Instance();
-    const std::vector<Lesson> list{{.id = 9, .order = 1, .state = LessonState::PRIVATE, .isLock = true}, {.id = 2}, {.id = 9}};
+    const std::vector<Lesson> list{
+        {.id = 9, .order = 1, .state = LessonState::PRIVATE, .isLock = true}, {.id = 2}, {.id = 9}};
     lessons.ReplaceAll(list);
     EXPECT_EQ(Json::Write(lessons.FindAll()), Json::Write(list));
     EXPECT_THROW(lessons.Delete(list[0]), DatabaseError);

@@ -46,7 +46,10 @@ protected:
     }
 
     HttpResult<> Download(const QString& url) { return Outcome(HttpUtil::DownloadWaiter(url, target, watched)); }
-    bool WaitForProgress() const { return WaitUntil([&] { return !progress.empty(); }); }
+    bool WaitForProgress() const
+    {
+        return WaitUntil([&] { return !progress.empty(); });
+    }
 
     void ExpectOnlyTheOldFile() const
     {
@@ -88,8 +91,11 @@ TEST_F(HttpUtilTest, ATeacherSignsInDownloadsALessonAndReadsIt)
     auto play = Json::Parse<LessonPlay>(FileUtil::ReadAllText(lesson.DataPath() + "config.json"));
     ASSERT_TRUE(play && !play->parts.empty());
     play->path = lesson.DataPath();
-    for (const auto& part : play->parts)
-        EXPECT_FALSE(FileUtil::GetFiles(play->PartFolder(part.value()).value()).isEmpty());
+    const LessonPart first = play->parts.front().value();
+    const QString slide = FileUtil::GetFiles(play->PartFolder(first).value()).value(0);
+    const QByteArray original
+        = ReadFile(SourcePath("demo/data/lessons/1/" + first.path + '/' + QFileInfo(slide).fileName()));
+    EXPECT_TRUE(!original.isEmpty() && ReadFile(slide) == original);
 }
 
 TEST_F(HttpUtilTest, DataTravelsAsAQueryOrAsABodyByTheVerb)
@@ -153,7 +159,9 @@ TEST_F(HttpUtilTest, FailuresAndUnreadableAnswersAreValues)
         EXPECT_FALSE(result.Data);
     }
 
-    server.Answer("/api/login", 200, "\xEF\xBB\xBF" R"({"code":1,"message":"Sai mật khẩu"})");
+    server.Answer("/api/login", 200,
+        "\xEF\xBB\xBF"
+        R"({"code":1,"message":"Sai mật khẩu"})");
     const HttpUtil::RequestWaiter<HttpResponse<UserLoad>> refused("/login");
     ASSERT_TRUE(Outcome(refused).Data);
     EXPECT_EQ(refused.ResponseData()->message, "Sai mật khẩu");
@@ -219,8 +227,8 @@ TEST_F(HttpUtilTest, ACancelledDownloadKeepsTheOldFileAndCallsNothing)
     server.HoldAfter("/api/film", 1000);
     std::stop_source cancellation;
     const auto onDone = [](const HttpResult<>&) { ADD_FAILURE() << "It reported"; };
-    const Task task
-        = Scenes::Persistent().StartRoutine(HttpUtil::DownloadFile("/film", target, watched, onDone, cancellation.get_token()));
+    const Task task = Scenes::Persistent().StartRoutine(
+        HttpUtil::DownloadFile("/film", target, watched, onDone, cancellation.get_token()));
     ASSERT_TRUE(WaitForProgress());
     cancellation.request_stop();
     progress.clear();

@@ -12,7 +12,8 @@ TEST_F(CredentialsTest, TheSystemsKeyringHoldsASecretThatNoFileShows)
         // A bus and a keyring of its own. The keyring ends with the bus.
         ChildTest child("keyring", TempPath(""),
             {"dbus-run-session", "--", "sh", "-c",
-                R"(printf unlock | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 && exec "$@")", "sh"});
+                R"(printf unlock | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 && exec "$@")",
+                "sh"});
         ASSERT_TRUE(child.waitForFinished(90'000));
         EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
         return;
@@ -30,7 +31,8 @@ TEST_F(CredentialsTest, TheSystemsKeyringHoldsASecretThatNoFileShows)
     EXPECT_EQ(read(), secret);
 
     QStringList searched;
-    for (QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();) {
+    for (QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
         const QByteArray content = ReadFile(files.next());
         EXPECT_FALSE(content.contains(secret.toUtf8()) || content.contains(secret.toUtf8().toBase64()))
             << files.filePath().toStdString();
