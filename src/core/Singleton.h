@@ -13,7 +13,7 @@ public:
 
 protected:
     // The cast only works out an address, but the sanitizer would object that the T is not yet complete.
-    [[gnu::no_sanitize("vptr")]] Singleton()
+    __attribute__((no_sanitize("vptr"))) Singleton()
         : _registered(!Instance)
     {
         if (_registered)

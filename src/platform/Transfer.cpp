@@ -98,10 +98,15 @@ void Transfer::Receive()
         Fail(_file->errorString());
         return;
     }
-    if (_request.onProgress) {
-        const QVariant length = _reply->header(QNetworkRequest::ContentLengthHeader);
-        Guarded([&] { _request.onProgress(_received, length.isValid() ? length.toLongLong() : -1); });
-    }
+    if (_request.onProgress)
+        Guarded([&] { _request.onProgress(_received, ExpectedSize()); });
+}
+
+qint64 Transfer::ExpectedSize() const
+{
+    const QVariant length = _reply->header(QNetworkRequest::ContentLengthHeader);
+    const bool unpackedByQt = !_file && _reply->hasRawHeader("Content-Encoding");
+    return length.isValid() && !unpackedByQt ? length.toLongLong() : -1;
 }
 
 void Transfer::Conclude()
@@ -129,6 +134,9 @@ void Transfer::Conclude()
         Send(to);
     } else if (_file && Status >= 300) {
         Fail("The server sent no file");
+    } else if (Status < 300 && _received < ExpectedSize()) {
+        // Qt takes a cut body for a whole one when the last bytes and the hang-up arrive together.
+        Fail("The connection closed before the whole answer had come");
     } else {
         _deadline.stop();
         DropReply();

@@ -48,6 +48,7 @@ public:
 private:
     void Send(const QUrl& url);
     void Receive();
+    qint64 ExpectedSize() const;
     void Conclude();
     void Store();
     void Fail(const QString& reason);

@@ -213,8 +213,9 @@ TEST_F(HttpUtilTest, AFailedDownloadKeepsTheOldFile)
         ExpectOnlyTheOldFile();
     }
 
-    for (const qsizetype sent : {qsizetype(0), film.size() - 1}) {
-        server.Cut("/api/film", sent);
+    // How Qt reports a cut depends on timing, hence the many tries.
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        server.Cut("/api/film", std::array<qint64, 3>{0, 1000, film.size() - 1}.at(attempt % 3));
         EXPECT_TRUE(Download("/film").Error);
         ExpectOnlyTheOldFile();
     }
