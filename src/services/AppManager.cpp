@@ -2,6 +2,10 @@
 
 #include "core/CollectionExtensions.h"
 #include "data/Repositories.h"
+#include "platform/Scenes.h"
+#include "services/AudioManager.h"
+#include "services/DialogManager.h"
+#include "services/ToastManager.h"
 
 void AppManager::SetUser(const std::optional<ZORUser>& user)
 {
@@ -50,4 +54,32 @@ QString AppManager::GetRandomBackgroundAudioClip()
 QString AppManager::GetRandomBackgroundSprite() const
 {
     return CollectionExtensions::GetRandom(_bgSpritePaths);
+}
+
+Routine AppManager::QueueLoadAssets(std::function<void()> action)
+{
+    const UILoadingDialog::ShowOptions options{
+        .Title = "Đang tải dữ liệu", .Description = "Vui lòng đợi trong giây lát..."};
+    const QPointer<UILoadingDialog> notice = DialogManager::Instance->ShowLoading({}, options);
+    co_await Seconds(1);
+    AudioManager::Instance->PlayBackgroundSound();
+    if (action)
+        Guarded(action);
+    if (notice)
+        notice->Dismiss();
+}
+
+void AppManager::StartOfflineMode()
+{
+    Guarded([this] {
+        _state.isOfflineMode = true;
+        if (const auto user = ZORUserRepository::Instance().FindOne({}))
+            SetUser(user);
+        StartRoutine(QueueLoadAssets([] { Scenes::Load("HomeScene"); }));
+    });
+}
+
+void AppManager::CloseApp()
+{
+    ToastManager::Instance->Show("Tính năng không được hỗ trợ trên thiết bị của bạn.");
 }

@@ -40,6 +40,14 @@ public:
     QString GetRandomBackgroundSprite() const;
     void ClearBackgroundSprite(const SpritePtr& = {}) { _bgSpritePaths.clear(); }
 
+    // Shows the loading notice for a second, then starts the music and calls `action`. Start it on this object.
+    Routine QueueLoadAssets(std::function<void()> action);
+    // Goes to the home screen as the first stored user, without the server for the rest of the run.
+    Q_INVOKABLE void StartOfflineMode();
+
+    // Each only tells the teacher that the device cannot do it.
+    Q_INVOKABLE void CloseApp();
+    Q_INVOKABLE void MinimizeApp() { CloseApp(); }
     // Does nothing: the lesson scene keeps the screen awake itself.
     Q_INVOKABLE void PreventSleep() { }
 

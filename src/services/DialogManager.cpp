@@ -1,6 +1,7 @@
 #include "services/DialogManager.h"
 
 #include "platform/Scenes.h"
+#include "services/StudyManager.h"
 
 void DialogManager::OnCreate()
 {
@@ -48,4 +49,40 @@ QPointer<UIProgressDialog> DialogManager::ShowProgress(const UIProgressDialog::S
 {
     auto* dialog = Make<UIProgressDialog>(progressRefab, "progressRefab", "UIProgressDialog");
     return dialog ? dialog->Show(options) : nullptr;
+}
+
+QPointer<UILessonDialog> DialogManager::ShowLesson(
+    const Lesson& lesson, const Grade*, const UILessonDialog::Options& options)
+{
+    const LayoutPtr& layout = LessonCardFor(StudyManager::Instance->SchoolLevel());
+    auto* dialog = Make<UILessonDialog>(layout ? layout->component : nullptr, "lessonRefab", "UITieuHocDialog");
+    return dialog ? dialog->Show(lesson, options) : nullptr;
+}
+
+const LayoutPtr& DialogManager::LessonCardFor(const SchoolLevel* level) const
+{
+    constexpr int JuniorLevelId = 1, PreschoolLevelId = 3;
+    if (!level)
+        return _majorLessonRefab;
+    if (level->id == JuniorLevelId)
+        return _juniorLessonRefab;
+    const bool preschool = level->id == PreschoolLevelId || level->name.contains("mầm non", Qt::CaseInsensitive);
+    return preschool ? _preschoolLessonRefab : _majorLessonRefab;
+}
+
+void DialogManager::LoadAssets()
+{
+    LoadLessonCard(juniorLessonAssetRef, _juniorLessonRefab);
+    LoadLessonCard(majorLessonAssetRef, _majorLessonRefab);
+    LoadLessonCard(preschoolLessonAssetRef, _preschoolLessonRefab);
+}
+
+void DialogManager::LoadLessonCard(const AssetRef& reference, LayoutPtr& layout)
+{
+    if (!Assets::IsValid(reference))
+        return;
+    _gameAssetHandles.emplace_back(Assets::Load<Layout>(reference)).Then(*this, [&layout](const LayoutPtr& loaded) {
+        if (loaded)
+            layout = loaded;
+    });
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/Singleton.h"
-#include "ui/dialogs/Dialogs.h"
+#include "data/ReferenceRecords.h"
+#include "platform/Assets.h"
+#include "services/UILessonDialog.h"
 
 class DialogManager : public SceneObject, public Singleton<DialogManager>
 {
@@ -13,6 +15,9 @@ class DialogManager : public SceneObject, public Singleton<DialogManager>
     ZOR_FIELD(QQmlComponent*, confirmRefab)
     ZOR_FIELD(QQmlComponent*, loadingRefab)
     ZOR_FIELD(QQmlComponent*, progressRefab)
+    ZOR_FIELD(QString, juniorLessonAssetRef)
+    ZOR_FIELD(QString, majorLessonAssetRef)
+    ZOR_FIELD(QString, preschoolLessonAssetRef)
 
 public:
     void ShowAlert(const QString& message, const UIAlertDialog::ShowOptions& options = {});
@@ -21,6 +26,12 @@ public:
     QPointer<UILoadingDialog> ShowLoading(
         const QString& message, const std::optional<UILoadingDialog::ShowOptions>& options = {});
     QPointer<UIProgressDialog> ShowProgress(const UIProgressDialog::ShowOptions& options = {});
+    // The card for the school level of StudyManager's lesson, whatever `grade` is. None until LoadAssets has loaded it.
+    QPointer<UILessonDialog> ShowLesson(
+        const Lesson& lesson, const Grade* grade, const UILessonDialog::Options& options);
+
+    // Starts loading the three lesson cards.
+    void LoadAssets();
 
 protected:
     void OnCreate() override;
@@ -28,4 +39,11 @@ protected:
 private:
     template <class Dialog>
     Dialog* Make(QQmlComponent* layout, const QString& layoutName, const QString& className);
+    void LoadLessonCard(const AssetRef& reference, LayoutPtr& layout);
+    const LayoutPtr& LessonCardFor(const SchoolLevel* level) const;
+
+    LayoutPtr _juniorLessonRefab;
+    LayoutPtr _majorLessonRefab;
+    LayoutPtr _preschoolLessonRefab;
+    std::vector<AssetHandle<Layout>> _gameAssetHandles;
 };

@@ -8,6 +8,9 @@ SceneObject {
     anchors.fill: parent
 
     AppManager {}
+    StudyManager {}
+    DisplayManager {}
+    FixCameraRatioUtil {}
 
     AudioManager {
         tapSoundRef: "sounds/tap"
@@ -22,6 +25,9 @@ SceneObject {
         confirmRefab: Component { UIConfirmDialogLayout {} }
         loadingRefab: Component { UILoadingDialogLayout {} }
         progressRefab: Component { UIProgressDialogLayout {} }
+        juniorLessonAssetRef: "layouts/JuniorLessonCardLayout"
+        majorLessonAssetRef: "layouts/MajorLessonCardLayout"
+        preschoolLessonAssetRef: "layouts/PreschoolLessonCardLayout"
 
         Item { id: dialogs; anchors.fill: parent }
     }
