@@ -13,8 +13,8 @@ class UICheckBox : public SceneObject
     // Holds the picture of the box.
     ZOR_FIELD(Button*, checkButton)
     ZOR_FIELD(Button*, labelButton)
-    ZOR_FIELD(AssetRef, checkedIcon)
-    ZOR_FIELD(AssetRef, unCheckIcon)
+    ZOR_FIELD(QString, checkedIcon)
+    ZOR_FIELD(QString, unCheckIcon)
 
 public:
     Q_INVOKABLE void OnButtonClick();

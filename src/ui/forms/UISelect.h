@@ -21,6 +21,15 @@ public:
         std::shared_ptr<const void> Identity = std::make_shared<char>();
     };
 
+    // One option for each record, with its `id` and its `name`.
+    static QList<Option> OptionsOf(const auto& records)
+    {
+        QList<Option> options;
+        for (const auto& record : records)
+            options.append({record.id, record.name});
+        return options;
+    }
+
     const QList<Option>& Options() const { return _options; }
     // The selection stays when the list holds that very option (or a copy). Otherwise the first entry is selected,
     // without OnChange.

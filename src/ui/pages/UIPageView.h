@@ -9,8 +9,8 @@ class UIPageView : public PagedView
 {
     Q_OBJECT
     QML_ELEMENT
-    ZOR_FIELD(AssetRef, dotActive)
-    ZOR_FIELD(AssetRef, dotInactive)
+    ZOR_FIELD(QString, dotActive)
+    ZOR_FIELD(QString, dotInactive)
 
 public:
     using DidMovePage = DidMovePageCallback;

@@ -8,8 +8,8 @@ class UIPhotoSlide : public PagedView
 {
     Q_OBJECT
     QML_ELEMENT
-    ZOR_FIELD(AssetRef, dotActiveRef)
-    ZOR_FIELD(AssetRef, dotInactiveRef)
+    ZOR_FIELD(QString, dotActiveRef)
+    ZOR_FIELD(QString, dotInactiveRef)
     // One page: a Picture, or a scene object that holds one.
     ZOR_FIELD(QQmlComponent*, itemTemplate)
     ZOR_FIELD(double, fadeDuration, 1)
