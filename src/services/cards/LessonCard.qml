@@ -80,11 +80,21 @@ UILessonDialog {
             Title { id: order; anchors.centerIn: parent; color: Theme.textOn(badge.color) }
         }
 
+        TextMetrics {
+            id: oneLine
+            text: name.text
+            font { family: name.fontFamily; bold: true; pixelSize: name.fontSize }
+        }
+
         Title {
             id: name
+
+            readonly property real room: parent.width - 22 * Theme.gap
+
             anchors { top: badge.bottom; bottom: action.top; margins: 2 * Theme.gap }
-            x: 11 * Theme.gap
-            width: parent.width - 2 * x
+            x: (parent.width - width) / 2
+            // A name that needs a second line is split near its middle, so that no word is left alone.
+            width: oneLine.advanceWidth < room ? room : Math.min(room, 0.65 * oneLine.advanceWidth)
             fontSize: 54
             shrink: true
             minimumFontSize: Theme.smallSize

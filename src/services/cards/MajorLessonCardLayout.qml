@@ -3,7 +3,7 @@ import Zor.Platform
 import Zor.Services
 import Zor.Ui
 
-// For older pupils: the plain, squarer cover of a textbook, with a ruled border and a seal.
+// For older pupils: the plain, squarer cover of a textbook, with a ruled border.
 LessonCard {
     id: card
 
@@ -22,18 +22,5 @@ LessonCard {
         color: "transparent"
         border.width: 3
         border.color: Qt.alpha(Theme.grape, 0.4)
-    }
-
-    Box {
-        x: parent.width - width - 56
-        y: card.pictureBottom - 44
-        width: 80
-        height: 80
-        radius: card.roundness
-        color: Theme.grape
-        border.width: 5
-        border.color: card.paper
-
-        Icon { anchors.centerIn: parent; name: "lesson"; size: 44; color: Theme.white }
     }
 }
