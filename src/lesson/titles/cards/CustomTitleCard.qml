@@ -1,0 +1,4 @@
+import Zor.Lesson
+import Zor.Ui
+
+TitleCard { scenery: "backgrounds/schoolyard"; accent: Theme.sun }

@@ -1,0 +1,4 @@
+import Zor.Lesson
+import Zor.Ui
+
+TitleCard { vignette: "cards/find-column"; scenery: "backgrounds/lotus-pond"; accent: Theme.primary }

@@ -1,0 +1,4 @@
+import Zor.Lesson
+import Zor.Ui
+
+TitleCard { vignette: "cards/survey"; scenery: "backgrounds/lotus-pond"; accent: Theme.leaf }

@@ -1,0 +1,4 @@
+import Zor.Lesson
+import Zor.Ui
+
+TitleCard { vignette: "cards/touch-the-car"; scenery: "backgrounds/countryside"; accent: Theme.coral }
