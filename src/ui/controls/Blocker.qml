@@ -5,6 +5,8 @@ import Zor.Platform
 SceneObject {
     id: blocker
 
+    readonly property bool blocks: true
+
     signal tapped
 
     anchors.fill: parent

@@ -1,6 +1,20 @@
 #include "ui/controls/Button.h"
 
 #include <QCursor>
+#include <QQuickWindow>
+
+namespace {
+
+// What a blocker keeps from a finger, it keeps from the keyboard too.
+bool IsBehindBlocker(QQuickItem* button)
+{
+    const QPointF centre = button->mapToScene(button->boundingRect().center());
+    const QList<QQuickItem*> items = FindAllIn<QQuickItem>(button->window()->contentItem());
+    return std::any_of(items.begin() + items.indexOf(button), items.end(),
+        [&](const QQuickItem* above) { return above->property("blocks").toBool() && ContainsPoint(above, centre); });
+}
+
+} // namespace
 
 Button::Button()
 {
@@ -44,7 +58,7 @@ void Button::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     event->setAccepted(key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space);
-    if (event->isAccepted() && !event->isAutoRepeat())
+    if (event->isAccepted() && !event->isAutoRepeat() && !IsBehindBlocker(this))
         Click();
 }
 

@@ -1,0 +1,92 @@
+#include "games/frame/GameLoaders.h"
+#include "games/frame/Questions.h"
+#include "support/LessonTest.h"
+
+namespace {
+
+constexpr auto OneQuestion = R"({"data":[{"q":"Một?","a":["x"],"r":"1"}]})";
+
+using GameFrameTest = LessonTest;
+
+TEST_F(GameFrameTest, APartWithoutQuestionsIsSkippedOnceAndPlaysNoLeftovers)
+{
+    const QMap<QString, QByteArray> broken[]
+        = {{}, {{"a.txt", "x"}}, {{"a.json", "{oops"}}, {{"a.json", R"({"data":[]})"}}, {{"a.json", "{}"}}};
+    for (const auto& files : broken) {
+        AddPart("4", {{"a.json", OneQuestion}, {"b.json", "never read"}});
+        AddPart("4", files);
+    }
+    AddSlide();
+    PlayLesson();
+    for (int part = 0; part < 10; part += 2) {
+        EXPECT_EQ(PartIndex(), part);
+        Press(Qt::Key_Right);
+    }
+    EXPECT_EQ(Scene().PartType(), LessonPartType::PHOTO_SLIDE);
+    EXPECT_EQ(Logged("Thư mục câu hỏi không tồn tại."), 1);
+    EXPECT_EQ(Logged("Không tìm thấy file cấu hình câu hỏi."), 1);
+    EXPECT_EQ(Logged("Cannot read the question file"), 1);
+}
+
+TEST_F(GameFrameTest, ArrowsActWhenPressedAndPageKeysWhenReleased)
+{
+    PlayPart("4", OneQuestion);
+    KeyDown(Qt::Key_PageUp);
+    EXPECT_EQ(PartIndex(), 1);
+    KeyUp(Qt::Key_PageUp);
+    EXPECT_EQ(PartIndex(), 0);
+    Press(Qt::Key_Right);
+    KeyDown(Qt::Key_Right);
+    EXPECT_EQ(PartIndex(), 2);
+    // The slides act on a release, but not on that of a press they never saw.
+    KeyUp(Qt::Key_Right);
+    EXPECT_EQ(Scene().PartType(), LessonPartType::PHOTO_SLIDE);
+}
+
+TEST_F(GameFrameTest, AGameWithoutALayoutIsSkipped)
+{
+    AddPart("4", {{"a.json", OneQuestion}});
+    AddSlide();
+    OpenLesson();
+    Scene().quizPanel->gameAssetRefs[int(GameType::TNDS)] = "layouts/Missing";
+    SkipToContents();
+    EXPECT_EQ(PartIndex(), 1);
+}
+
+TEST_F(GameFrameTest, AnImageLoaderHoldsItsSpriteOnlyWhileActive)
+{
+    auto* picture = Show<Picture>("import Zor.Games.Frame; Picture { ImageLoader { visible: false } }");
+    auto* loader = FindIn<ImageLoader>(picture);
+    loader->spriteRef = "icons/home";
+    loader->SetActive(true);
+    loader->SetActive(false);
+    Settle();
+    EXPECT_FALSE(picture->GetSprite());
+    loader->SetActive(true);
+    Settle();
+    EXPECT_TRUE(picture->GetSprite());
+
+    loader->spriteRef = "sounds/tap";
+    loader->LoadOrUpdateSprite();
+    Settle();
+    EXPECT_EQ(Logged("Không thể tải sprite từ địa chỉ: sounds/tap"), 1);
+    EXPECT_TRUE(picture->GetSprite());
+    loader->spriteRef = "";
+    loader->LoadOrUpdateSprite();
+    EXPECT_FALSE(picture->GetSprite());
+}
+
+TEST(QuestionContainerTest, ShufflesTheAnswersButKeepsARightOneLastWhenAsked)
+{
+    const QuestionContainer container({.honoursRightLast = true});
+    QSet<QString> firsts;
+    for (int i = 0; i < 50; ++i) {
+        const Question question = container.ConvertFrom({.a = {"a", "b", "c", "d", "e"}, .r = "3", .rlast = 1});
+        ASSERT_EQ(question.answer.size(), 4);
+        EXPECT_TRUE(question.answer.back().isCorrect && question.answer.back().answer == "c");
+        firsts << question.answer.front().answer;
+    }
+    EXPECT_EQ(firsts, QSet<QString>({"a", "b", "d"}));
+}
+
+} // namespace
