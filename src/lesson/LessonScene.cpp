@@ -224,8 +224,8 @@ void LessonScene::LeavePart()
     ++_partsLeft;
     _isPartStarted = false;
     _partWork.StopAll();
-    SetAllActive({partTitlePanel, partTitleVideoPanel, videoStoryPanel, photoSlidePanel, photoSlideVideoPanel, quizPanel,
-                     slideCountDownPanel, setCountDownModal, disableTouch},
+    SetAllActive({partTitlePanel, partTitleVideoPanel, videoStoryPanel, photoSlidePanel, photoSlideVideoPanel,
+                     quizPanel, slideCountDownPanel, setCountDownModal, disableTouch},
         false);
     _audioClips.clear();
     _channelsUsed = 0;

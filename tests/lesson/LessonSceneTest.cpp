@@ -102,7 +102,7 @@ TEST_F(LessonSceneTest, PartMusicTakesTwoChannelsAndEndsWithItsPart)
     AddPart("PhotoSlide", {{"1.png", Png()}, {"late.ogg", tune}});
     AddSlide();
     OpenLesson();
-    Scene().AddIgnorePath((lesson.DataPath() + "part0/b.ogg").replace('/', '\\'));
+    Scene().AddIgnorePath(QString(lesson.DataPath() + "part0/b.ogg").replace('/', '\\'));
     SkipToContents();
     Advance(0.3s);
     Screenshot("part-music");

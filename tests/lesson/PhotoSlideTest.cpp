@@ -31,10 +31,22 @@ TEST_F(PhotoSlideTest, KeysButtonsAndSwipesTurnThePagesInNumberOrder)
     const std::pair<std::function<void()>, int> moves[] = {
         {[] { Press(Qt::Key_Right); }, 1},
         {[] { Tap("nextButton"); }, 2},
-        {[] { Swipe({600, 300}, {520, 300}); }, 2},
-        {[] { Swipe({600, 300}, {450, 500}); }, 2},
-        {[] { Swipe({600, 300}, {450, 340}); }, 3},
-        {[] { Swipe({450, 300}, {600, 300}); }, 2},
+        {[] {
+             Swipe({600, 300}, {520, 300});
+         },
+            2},
+        {[] {
+             Swipe({600, 300}, {450, 500});
+         },
+            2},
+        {[] {
+             Swipe({600, 300}, {450, 340});
+         },
+            3},
+        {[] {
+             Swipe({450, 300}, {600, 300});
+         },
+            2},
         {[] { Press(Qt::Key_PageUp); }, 1},
         {[] { Tap("prevButton"); }, 0},
     };

@@ -283,7 +283,7 @@ QString AppTest::TextOf(const QString& name)
 QPoint AppTest::CentreOf(const QQuickItem* item)
 {
     DrawFrame();
-    return item->mapToScene(item->boundingRect().center()).toPoint();
+    return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
 }
 
 void AppTest::Tap(const QString& name)

@@ -2,6 +2,7 @@
 // zipped, started through the study service, and shown in the real lesson scene.
 #pragma once
 
+#include "data/Lesson.h"
 #include "lesson/LessonScene.h"
 #include "support/AppTest.h"
 

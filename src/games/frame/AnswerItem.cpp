@@ -144,7 +144,7 @@ void BoxAnswer::Lock()
 
 AnswerItem* BoxAnswer::RightItem() const
 {
-    const auto found
-        = std::ranges::find_if(items, [](const AnswerItem* item) { return item->IsActive() && item->Data().isCorrect; });
+    const auto found = std::ranges::find_if(
+        items, [](const AnswerItem* item) { return item->IsActive() && item->Data().isCorrect; });
     return found == items.end() ? nullptr : *found;
 }

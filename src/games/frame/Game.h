@@ -46,7 +46,8 @@ protected:
     void LoadAssetAsync(const QStringList& references, std::vector<std::shared_ptr<const T>>& list)
     {
         for (const AssetRef& reference : references)
-            Enqueue([reference, &list] { return LoadOne<T>(reference, [&list](auto asset) { list.push_back(asset); }); });
+            Enqueue(
+                [reference, &list] { return LoadOne<T>(reference, [&list](auto asset) { list.push_back(asset); }); });
     }
 
     static void PlaySound(const AudioClipPtr& clip);

@@ -1,5 +1,6 @@
 import QtQuick
 import Zor.Games.Frame
+import Zor.Platform
 import Zor.Ui
 
 // The card that carries a question. Call type() to have the text typed in.

@@ -11,7 +11,8 @@ class TNDSGameTest : public LessonTest
 protected:
     void PlayTwoQuestions()
     {
-        PlayPart("4", R"({"data":[{"q":"1 + 1?","a":["hai","ba","bốn"],"r":"1"},{"q":"2 + 3?","a":["sáu","năm"],"r":2}]})");
+        PlayPart(
+            "4", R"({"data":[{"q":"1 + 1?","a":["hai","ba","bốn"],"r":"1"},{"q":"2 + 3?","a":["sáu","năm"],"r":2}]})");
     }
 
     static AnswerItem* Answer(const QString& text)
