@@ -75,7 +75,7 @@ TEST_F(StudyManagerTest, ALessonIsDownloadedAfterACutThenStartedCompletedAndRele
     Tap("BẮT ĐẦU");
     Settle();
     EXPECT_FALSE(Find<UILessonDialog>());
-    EXPECT_EQ(Logged("LessonScene"), 1);
+    EXPECT_EQ(Scenes::CurrentName(), "LessonScene");
     ASSERT_TRUE(study.LessonPlay());
     EXPECT_FALSE(study.LessonPlay()->parts.empty());
     EXPECT_FALSE(FileUtil::FileExists(lesson.ExtractPath() + "/stale.txt"));
@@ -233,7 +233,7 @@ TEST_F(StudyManagerTest, AStartHappensOnceAndFindsThePlayDataInsideAWrappingFold
     EXPECT_EQ(FindAllIn<UILoadingDialog>(Root()).size(), 1);
     Settle();
     EXPECT_FALSE(Find<UILoadingDialog>());
-    EXPECT_EQ(Logged("LessonScene"), 1);
+    EXPECT_EQ(Scenes::CurrentName(), "LessonScene");
     ASSERT_TRUE(study.LessonPlay());
     EXPECT_EQ(study.LessonPlay()->path, lesson.ExtractPath() + "/Bài 7/");
     EXPECT_EQ(study.LessonPlay()->grade_id, 3);
@@ -247,7 +247,11 @@ TEST_F(StudyManagerTest, AStartThatIsCalledOffOpensNothingAndKeepsThePackage)
     const std::vector<std::function<void()>> interruptions{
         [&] { study.Release(); },
         [&] { study.SetLesson({.id = 3}); },
-        [] { Q_EMIT Scenes::Instance().unloaded(); },
+        [] {
+            // Without the event loop, so that the scene changes before the unpacking can report.
+            Scenes::Load("SplashScene");
+            Clock::Advance(0s);
+        },
     };
     WritePackage();
     for (const auto& interrupt : interruptions) {
@@ -256,7 +260,7 @@ TEST_F(StudyManagerTest, AStartThatIsCalledOffOpensNothingAndKeepsThePackage)
         study.StartLesson();
         interrupt();
         Settle();
-        EXPECT_EQ(Logged("LessonScene"), 0);
+        EXPECT_NE(Scenes::CurrentName(), "LessonScene");
         EXPECT_FALSE(Find<UIDialog>() || IsShown(CannotOpen) || study.LessonPlay());
         EXPECT_FALSE(FileUtil::DirectoryExists(lesson.ExtractPath()));
         EXPECT_TRUE(FileUtil::FileExists(lesson.ZipPath()));
