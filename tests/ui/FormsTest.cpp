@@ -205,7 +205,10 @@ TEST_F(FormsTest, AnAutocompleteReportsSettledTextButNeverAPick)
 
 TEST_F(FormsTest, SuggestionsCloseWhenThereAreNoneOrTheTeacherGoesElsewhere)
 {
-    const std::vector<std::function<void()>> ways{[&] { ward->SetOptions({}); }, [] { Click({20, 20}); },
+    const std::vector<std::function<void()>> ways{[&] { ward->SetOptions({}); },
+        [] {
+            Click({20, 20});
+        },
         [] { Press(Qt::Key_Escape); }, [] { Press(Qt::Key_Tab); }, [] { Press(Qt::Key_Return); }};
     for (const auto& leave : ways) {
         ward->SelectInput();

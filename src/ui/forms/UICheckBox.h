@@ -1,7 +1,6 @@
 // A check box with two icons and a label that toggles it too. UICheckBoxLayout.qml is its ready layout.
 #pragma once
 
-#include "platform/Assets.h"
 #include "ui/controls/Button.h"
 
 class UICheckBox : public SceneObject
@@ -13,6 +12,7 @@ class UICheckBox : public SceneObject
     // Holds the picture of the box.
     ZOR_FIELD(Button*, checkButton)
     ZOR_FIELD(Button*, labelButton)
+    // Catalogue keys.
     ZOR_FIELD(QString, checkedIcon)
     ZOR_FIELD(QString, unCheckIcon)
 

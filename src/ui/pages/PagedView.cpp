@@ -33,8 +33,13 @@ void PagedView::AddDot()
         Log::Warning("The paged view has no dot view.");
         return;
     }
+    // A dot after one that is already beyond the row's end moves no other.
+    const bool beyondRow = !_dots.isEmpty() && !_dots.last()->IsActive();
     _dots.append(PageDots::Create(dotView, _dotInactive));
-    PlaceDots();
+    if (beyondRow)
+        _dots.last()->SetActive(false);
+    else
+        PlaceDots();
 }
 
 void PagedView::ShowDots(bool shown)
