@@ -1,13 +1,17 @@
-// Conditions that only the operating system can bring about: a full disk, and a second process.
+// Conditions that only the operating system can bring about: a full disk, a read-only folder, and a second process.
 #pragma once
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 // While it exists, no file of this process grows beyond `bytes`.
 class FullDisk
@@ -32,6 +36,34 @@ public:
 private:
     void (*_handler)(int);
     rlimit _before{};
+};
+
+// While it exists, nothing in the folder can be deleted, even when the tests run as root.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString& path)
+        : _path(path)
+    {
+        QFile::setPermissions(_path, QFile::ReadOwner | QFile::ExeOwner);
+        syscall(SYS_capget, &_header, _rights.data());
+        auto fewer = _rights;
+        fewer[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &_header, fewer.data());
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    ~ReadOnlyFolder()
+    {
+        syscall(SYS_capset, &_header, _rights.data());
+        QFile::setPermissions(_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+private:
+    QString _path;
+    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> _rights{};
 };
 
 // Runs the current test again in a process of its own, where ChildTest::Argument() tells it to play the child's role.

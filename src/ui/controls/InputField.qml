@@ -12,6 +12,7 @@ InputFieldBase {
     property real fontSize: Theme.bodySize
     property alias horizontalAlignment: input.horizontalAlignment
     property alias inputMethodHints: input.inputMethodHints
+    property alias validator: input.validator
 
     editor: input
     implicitWidth: 480
