@@ -1,7 +1,6 @@
 #include "app/Application.h"
 #include "platform/Runtime.h"
 #include "platform/Scenes.h"
-#include "platform/Stage.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -26,6 +25,5 @@ int main(int argc, char** argv)
 
     const Application application(settings);
     Scenes::Load("SplashScene");
-    Clock::AtEndOfFrame([] { Stage::Instance().SetFullScreen(true); });
     return QGuiApplication::exec();
 }

@@ -19,7 +19,7 @@ template <class T>
 struct HttpResult : HttpResult<void>
 {
     // None after a failure: a null text, a null pointer, or else an empty optional.
-    std::conditional_t<std::is_same_v<T, QString> || std::is_constructible_v<T, std::nullptr_t>, T, std::optional<T>>
+    std::conditional_t<std::is_same_v<T, QString> || std::is_convertible_v<std::nullptr_t, T>, T, std::optional<T>>
         Data{};
 };
 

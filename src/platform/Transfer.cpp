@@ -17,6 +17,7 @@ constexpr qint64 ReceiveBufferSize = 4 << 20;
 constexpr int SilenceLimitMs = 120'000;
 
 QPointer<QNetworkAccessManager> network;
+QList<QTimer*> transferDeadlines;
 
 QNetworkAccessManager& Network()
 {
@@ -42,18 +43,33 @@ Transfer::Transfer(Request request)
         _deadline.setSingleShot(true);
         _deadline.callOnTimeout([this] { Fail("Request timeout"); });
         _deadline.start(int(_request.timeout * 1000));
+        transferDeadlines << &_deadline;
     }
     Send(QUrl(_request.url));
 }
 
 Transfer::~Transfer()
 {
+    transferDeadlines.removeOne(&_deadline);
     DropReply();
 }
 
 void Transfer::CloseConnections()
 {
     delete network.data();
+}
+
+void Transfer::SkipTime(std::chrono::milliseconds time)
+{
+    for (QTimer* deadline : std::as_const(transferDeadlines)) {
+        if (deadline->isActive())
+            deadline->start(std::max(0, deadline->remainingTime() - int(time.count())));
+    }
+}
+
+bool Transfer::AnyTimed()
+{
+    return !transferDeadlines.isEmpty();
 }
 
 bool Transfer::IsSameServer(const QUrl& a, const QUrl& b)

@@ -42,6 +42,10 @@ public:
 
     // Closes the connections that are kept open for reuse.
     static void CloseConnections();
+    // Brings the time-out of every running exchange that much closer, so that a test need not sit through it.
+    static void SkipTime(std::chrono::milliseconds time);
+    // Whether an exchange that has a time-out is running.
+    static bool AnyTimed();
     // The same scheme, host and port.
     static bool IsSameServer(const QUrl& a, const QUrl& b);
 

@@ -14,6 +14,9 @@ InputFieldBase {
     property alias inputMethodHints: input.inputMethodHints
     property alias validator: input.validator
 
+    // It lost the focus. Turning to another window does not count.
+    signal endEdit(string text)
+
     editor: input
     implicitWidth: 480
     implicitHeight: Theme.controlHeight
@@ -41,6 +44,7 @@ InputFieldBase {
         anchors.leftMargin: (field.icon ? 8.5 : 3) * Theme.gap
         anchors.rightMargin: 3 * Theme.gap + field.rightRoom
         clip: true
+        autoScroll: focus
         activeFocusOnTab: true
         selectByMouse: true
         verticalAlignment: TextInput.AlignVCenter
@@ -52,6 +56,7 @@ InputFieldBase {
         font { family: Theme.readingFont; pixelSize: field.fontSize; hintingPreference: Font.PreferNoHinting }
         onTextChanged: field.text = text
         onActiveFocusChanged: if (activeFocus) field.selected()
+        onFocusChanged: if (!focus) field.endEdit(text)
         onAccepted: field.submitted()
 
         Accessible.role: Accessible.EditableText

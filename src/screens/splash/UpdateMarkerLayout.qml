@@ -1,0 +1,4 @@
+import QtQuick
+
+// Never shown. The start-up loads it to bring the remote media into the cache.
+Item {}
