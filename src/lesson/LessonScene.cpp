@@ -332,6 +332,7 @@ void LessonScene::PlacePartMusic()
     }
     musicGrid->Reposition();
     musicBar->Show();
+    Q_EMIT partMusicStarted();
 }
 
 void LessonScene::StopPartMusic()

@@ -90,6 +90,10 @@ public:
 
     Q_INVOKABLE static QString FormatTime(int seconds) { return MinutesAndSeconds(seconds); }
 
+Q_SIGNALS:
+    // Music from the part's folder has begun on a channel.
+    void partMusicStarted();
+
 protected:
     void OnStart() override;
     void OnPointerDown(const PointerEvent&) override { FadeInButton(); }

@@ -37,5 +37,12 @@ void QuizGame::UnmuteSounds()
 {
     if (AudioManager::Instance->IsBackgroundEnabled())
         AudioManager::Instance->ResetBackgroundVolume();
-    AudioManager::Instance->SetVolumeMusicChannels({0, 1}, 1);
+    for (const int index : {0, 1}) {
+        // A channel that the teacher has switched off meanwhile takes no volume, and would stay silent for good.
+        const AudioSource* channel = AudioManager::Instance->MusicChannel(index);
+        const bool on = channel && !channel->IsMuted();
+        AudioManager::Instance->TurnVolumeMusicChannel(index, true);
+        AudioManager::Instance->SetVolumeMusicChannel(index, 1);
+        AudioManager::Instance->TurnVolumeMusicChannel(index, on);
+    }
 }
