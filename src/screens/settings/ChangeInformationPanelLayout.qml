@@ -8,7 +8,7 @@ ChangeInformationPanel {
     id: form
 
     component Caption: Title {
-        width: 124
+        width: 112
         height: Theme.controlHeight
         alignment: Qt.AlignLeft | Qt.AlignVCenter
         fontSize: 26
@@ -21,12 +21,12 @@ ChangeInformationPanel {
     }
 
     component Current: InputField {
-        width: 232
-        fontSize: 24
+        width: 260
+        fontSize: Theme.smallSize
         enabled: false
     }
 
-    width: 712
+    width: 740
     height: 504
     visible: false
     opacity: 0
@@ -61,7 +61,7 @@ ChangeInformationPanel {
 
         Caption { text: "Khối lớp" }
         Current { id: gradeNow; name: "Khối lớp hiện tại" }
-        UISelectLayout { id: grade; width: 276; name: "Khối lớp mới" }
+        UISelectLayout { id: grade; width: 288; name: "Khối lớp mới" }
 
         Caption { text: "Sĩ số" }
         Current { id: numberNow; name: "Sĩ số hiện tại" }

@@ -35,8 +35,7 @@ SettingPanel {
     textInfo: contact
     changeInforPanel: form
     changeInformationBtn: change
-    Keys.onEscapePressed: form.visible ? form.QuickClose() : closeRequested()
-    onVisibleChanged: visible ? forceActiveFocus() : form.QuickClose()
+    onVisibleChanged: if (!visible) form.QuickClose()
 
     Card { anchors.fill: parent }
 

@@ -12,6 +12,7 @@ SceneObject {
     anchors.fill: parent
     modal: true
     onVisibleChanged: visible ? entrance.restart() : entrance.complete()
+    Keys.onEscapePressed: closeRequested()
 
     Accessible.role: Accessible.Dialog
 
