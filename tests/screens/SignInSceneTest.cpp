@@ -147,6 +147,27 @@ TEST_F(SignInSceneTest, RemembersTheLoginOnlyInTheCredentialStoreAndNeverTheTria
     }
 }
 
+TEST_F(SignInSceneTest, ARememberedPasswordThatComesLateNeverOverwritesTyping)
+{
+    static struct : MemoryCredentials
+    {
+        void Read(const QString&, std::function<void(QString)> onRead) override { answer = std::move(onRead); }
+        std::function<void(QString)> answer;
+    } slow;
+    ReplaceCredentials(&slow);
+    Preferences().Save(AppConstants::KeySaveLogin, 1);
+    Preferences().Save(AppConstants::KeySaveLoginEmail, Demo::Teacher.Email);
+    const std::vector<std::array<QString, 3>> cases{
+        {Demo::Teacher.Email, "", "stored"}, {Demo::Teacher.Email, "typed", "typed"}, {Demo::Leader.Email, "", ""}};
+    for (const auto& [email, typed, expected] : cases) {
+        LoadScene("SignInScene");
+        Email()->SetText(email);
+        Password()->SetText(typed);
+        slow.answer("stored");
+        EXPECT_EQ(Password()->Text(), expected);
+    }
+}
+
 TEST_F(SignInSceneTest, ShowsANoticeOnceUnlessItRepeats)
 {
     RevisitWithNotice(R"({"id":5,"title":"Tiêu đề","content":"Tin mới"})");
