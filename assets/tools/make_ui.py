@@ -49,6 +49,37 @@ def app_icon():
             + at(256, 252, at(-300, -240, buffalo_neckerchief() + buffalo_face("open", "open")), 0.94))
 
 
+def certificate():
+    """900 by 840, without its words: a gilded sheet with lotus corners, a ribbon for the heading and two laurels."""
+    gilt = "#E8A92B"
+    corner = (at(0, 0, leaf(), 0.62, -72) + at(0, 0, leaf(), 0.62, 72) + at(0, 4, lotus(), 0.5))
+    laurel = (line("M0 0Q-44 -34 -30 -96", shade(LEAF), 4)
+              + each(leaf(), (-10, -8, 0.36, -100), (-25, -30, 0.36, -76), (-33, -56, 0.34, -54), (-31, -90, 0.32, 6),
+                     (-16, -16, 0.3, 4), (-29, -42, 0.3, 24), (-34, -68, 0.28, 42)))
+    deep = "#CF3540"
+    ribbon = (mirrored(soft("M-230 -26H-326L-298 20L-326 66H-230Z", shade(deep, 0.16), 5)
+                       + path("M-262 50L-226 71V50Z", shade(deep, 0.5)))
+              + rect(-264, -52, 528, 106, deep, 14) + line("M-244 -42H244M-244 44H244", tint(SUN, 0.3), 2.5))
+    beads = "".join(circle(x, y, 4, tint(SUN, 0.75)) for x, y in
+                    [(x, y) for x in range(60, 841, 30) for y in (23, 807)]
+                    + [(x, y) for y in range(55, 776, 30) for x in (23, 877)])
+    return (rect(8, 20, 884, 816, INK, 36, opacity=0.25) + rect(8, 14, 884, 814, shade(gilt, 0.2), 36)
+            + rect(8, 8, 884, 814, SUN, 36) + beads + rect(38, 38, 824, 754, PAPER, 16)
+            + glow(450, 400, 300, SUN, 0.22)
+            + rect(52, 52, 796, 726, "none", 10, stroke=gilt, stroke_width=3)
+            + mirrored(at(70, 70, corner, turn=135) + at(66, 764, corner, 0.8, 45) + at(220, 446, laurel)
+                       + each(sparkle(), (124, 340, 0.9), (100, 396, 0.55))
+                       + line("M150 646H420", tint(gilt, 0.4), 3), 450)
+            + at(450, 646, star(), 0.3) + at(450, 212, ribbon))
+
+
+def confetti_burst():
+    """1200 by 1000, round a sheet the size of the certificate."""
+    across = [(x, 500 + side * (448 + 22 * (i % 2))) for side in (-1, 1) for i, x in enumerate(range(170, 1060, 88))]
+    down = [(122 - 16 * (i % 2), y) for i, y in enumerate(range(110, 920, 100))]
+    return confetti(*across, *down)
+
+
 ASLEEP = mirrored(line("M-24 -2Q-17 6 -10 -2", "#7483A3", 4)) + line("M-6 15H6", "#7483A3", 4)
 
 PICTURES = {
@@ -63,6 +94,8 @@ PICTURES = {
     "ui/star-off": (128, 128, rating_star("#E3E9F3", "#A3B0C8", ASLEEP)),
     "ui/trophy": (400, 400, shadow(200, 376, 130) + at(200, 376, trophy(), 1.06)
                   + each(sparkle(), (44, 220, 1.2), (352, 250, 1.4), (366, 36, 0.9), (76, 290, 0.7))),
+    "ui/certificate": (900, 840, certificate()),
+    "ui/confetti": (1200, 1000, confetti_burst()),
     "ui/medal-gold": (128, 128, at(64, 81, medal(GOLD, 1), 0.78)),
     "ui/medal-silver": (128, 128, at(64, 81, medal(SILVER, 2), 0.78)),
     "ui/medal-bronze": (128, 128, at(64, 81, medal(BRONZE, 3), 0.78)),

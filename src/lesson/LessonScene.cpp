@@ -39,6 +39,20 @@ void SetMusicButtonActive(const UIFrameCacheSprite* picture, const UIGrid* grid,
     }
 }
 
+// One of the files that frame a lesson: its grade's or, under grade 0, its school level's. Empty when it is missing.
+QString DownloadedFile(
+    QString Grade::*gradeUrl, QString (*gradeKey)(int), QString SchoolLevel::*levelUrl, QString (*levelKey)(int))
+{
+    const Grade* grade = StudyManager::Instance->Grade();
+    const SchoolLevel* level = StudyManager::Instance->SchoolLevel();
+    QString path;
+    if (grade && grade->id != 0 && !(grade->*gradeUrl).isEmpty())
+        path = AppConstants::GetAssetFileDir(gradeKey(grade->id), grade->*gradeUrl);
+    else if (grade && grade->id == 0 && level && !(level->*levelUrl).isEmpty())
+        path = AppConstants::GetAssetFileDir(levelKey(level->id), level->*levelUrl);
+    return FileUtil::FileExists(path) ? path : QString();
+}
+
 } // namespace
 
 LessonPartType LessonScene::KindOf(const LessonPart& part)
@@ -96,6 +110,11 @@ QStringList LessonScene::GetCurrentFiles() const
     return folder.isEmpty() ? QStringList() : FileUtil::GetFiles(folder);
 }
 
+bool LessonScene::IsOverSidePanel(QPointF position) const
+{
+    return outlinePanel->IsShowing() || teacherGuidePanel->GuidedDetector->Covers(position);
+}
+
 void LessonScene::Enter(LessonPartType screen)
 {
     _partType = screen;
@@ -142,6 +161,7 @@ void LessonScene::PlayContents()
     _partType = LessonPartType::PHOTO_SLIDE;
     SetAllActive({menuButton, infoPanel}, true);
     beginPanel->SetActive(false);
+    outlinePanel->Load();
     JumpToNearestPart(0, +1);
     FadeOutButton();
 }
@@ -168,6 +188,9 @@ void LessonScene::PlayCredit()
 
 void LessonScene::HideControls()
 {
+    teacherGuidePanel->HideNoAnimation();
+    // First, because closing the outline brings the menu button back.
+    outlinePanel->HideNoAnimation();
     SetAllActive({infoPanel, nextButton, prevButton, guideButton, menuButton}, false);
 }
 
@@ -214,6 +237,9 @@ bool LessonScene::JumpToPart(int index)
 
     LeavePart();
     _currentPart = index;
+    outlinePanel->UpdateUI(index);
+    outlinePanel->Hide();
+    teacherGuidePanel->HideNoAnimation();
     SetAllActive({nextButton, prevButton}, true);
     LoadPart(*play->parts[index]);
     return true;
@@ -236,6 +262,7 @@ void LessonScene::LoadPart(const LessonPart& part)
 {
     const int partsLeft = _partsLeft;
     AudioManager::Instance->StopBackgroundSound();
+    teacherGuidePanel->Load();
     if (KindOf(part) == LessonPartType::QUIZ_GAME)
         quizPanel->PreloadGame(part.type);
     if (partsLeft != _partsLeft)
@@ -251,14 +278,14 @@ void LessonScene::LoadPart(const LessonPart& part)
 
 QString LessonScene::GetPartTitleFilePath()
 {
-    const Grade* grade = StudyManager::Instance->Grade();
-    const SchoolLevel* level = StudyManager::Instance->SchoolLevel();
-    QString path;
-    if (grade && grade->id != 0 && !grade->chapter.isEmpty())
-        path = AppConstants::GetAssetFileDir(AppConstants::AssetGradeChapter(grade->id), grade->chapter);
-    else if (grade && grade->id == 0 && level && !level->chapter.isEmpty())
-        path = AppConstants::GetAssetFileDir(AppConstants::AssetSchoolLevelChapter(level->id), level->chapter);
-    return FileUtil::FileExists(path) ? path : QString();
+    return DownloadedFile(
+        &Grade::chapter, AppConstants::AssetGradeChapter, &SchoolLevel::chapter, AppConstants::AssetSchoolLevelChapter);
+}
+
+QString LessonScene::GetCreditFilePath()
+{
+    return DownloadedFile(
+        &Grade::credit, AppConstants::AssetGradeCredit, &SchoolLevel::credit, AppConstants::AssetSchoolLevelCredit);
 }
 
 void LessonScene::StartContentDelayed(double delay)

@@ -5,6 +5,8 @@
 #include "core/Singleton.h"
 #include "data/Enums.h"
 #include "data/LessonPlay.h"
+#include "lesson/guide/TeacherGuidePanel.h"
+#include "lesson/outline/OutlinePanel.h"
 #include "lesson/quiz/QuizPanel.h"
 #include "lesson/timer/SlideCountDownPanel.h"
 #include "lesson/titles/PartTitlePanels.h"
@@ -27,6 +29,8 @@ class LessonScene : public SceneObject, public Singleton<LessonScene>
     ZOR_FIELD(PartTitleVideoPanel*, partTitleVideoPanel)
     ZOR_FIELD(SlideCountDownPanel*, slideCountDownPanel)
     ZOR_FIELD(SceneObject*, setCountDownModal)
+    ZOR_FIELD(OutlinePanel*, outlinePanel)
+    ZOR_FIELD(TeacherGuidePanel*, teacherGuidePanel)
     ZOR_FIELD(SceneObject*, countDownPanel)
     ZOR_FIELD(SceneObject*, outroPanel)
     ZOR_FIELD(SceneObject*, creditPanel)
@@ -58,6 +62,10 @@ public:
     QString GetCurrentPath() const;
     // The files in that folder, in name order.
     QStringList GetCurrentFiles() const;
+    // The downloaded credits picture of the lesson's grade or school level. Empty when there is none.
+    static QString GetCreditFilePath();
+    // Whether a touch at that point of the window is meant for the outline or the guide, and not for the part.
+    bool IsOverSidePanel(QPointF position) const;
 
     // The switch has happened when these return: the caller's panel is inactive, and its timed work has ended.
     Q_INVOKABLE void NextPart();

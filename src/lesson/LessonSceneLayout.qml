@@ -17,12 +17,14 @@ LessonScene {
     partTitleVideoPanel: titleVideo
     slideCountDownPanel: slideClock
     setCountDownModal: timerDialog
+    outlinePanel: outline
+    teacherGuidePanel: guide
     countDownPanel: timerSign
     outroPanel: outro
     creditPanel: credits
     nextButton: next
     prevButton: back
-    guideButton: guide
+    guideButton: guide.button
     menuButton: menu
     disableTouch: blocker
     musicButtons: [firstMusic.picture, secondMusic.picture]
@@ -42,7 +44,7 @@ LessonScene {
     PartTitlePanelLayout { id: titleCard }
     PartTitleVideoPanelLayout { id: titleVideo }
     SceneObject { id: outro; visible: false }
-    SceneObject { id: credits; visible: false }
+    CreditPanelLayout { id: credits }
 
     Card {
         id: info
@@ -137,9 +139,11 @@ LessonScene {
         size: 80
         icon: "menu"
         text: "Mục lục"
+        onClicked: outline.Show()
     }
 
-    SceneObject { id: guide; visible: false }
+    TeacherGuidePanelLayout { id: guide }
+    OutlinePanelLayout { id: outline }
 
     Blocker { id: blocker; visible: false }
 }

@@ -68,7 +68,7 @@ void SlidePanel::StartCountdown()
 
 void SlidePanel::OnPointerDown(const PointerEvent& pointer)
 {
-    if (_canControl && pointer.touch)
+    if (_canControl && pointer.touch && !LessonScene::Instance->IsOverSidePanel(pointer.position))
         _startTouchPosition = pointer.position;
 }
 
