@@ -56,7 +56,13 @@ InputFieldBase {
         font { family: Theme.readingFont; pixelSize: field.fontSize; hintingPreference: Font.PreferNoHinting }
         onTextChanged: field.text = text
         onActiveFocusChanged: if (activeFocus) field.selected()
-        onFocusChanged: if (!focus) field.endEdit(text)
+        onFocusChanged: {
+            if (focus)
+                return;
+            // A long text shows its beginning while it is not being edited.
+            ensureVisible(0);
+            field.endEdit(text);
+        }
         onAccepted: field.submitted()
 
         Accessible.role: Accessible.EditableText
