@@ -149,8 +149,10 @@ TEST_F(PagedViewTest, TheStripSlidesByItsPageWidthAndHasItsOwnEndCallback)
     EXPECT_EQ(Middle(), QColor(Qt::red));
 
     strip->NextPage(true);
+    // Half-way through the slide's time, an out-quad ease has gone three quarters of a page; the tween starts on
+    // the frame after the call, so it is a frame behind.
     Advance(0.25s);
-    EXPECT_NEAR(strip->contentView->LocalX(), -2.75 * strip->itemSize.width(), 60);
+    EXPECT_NEAR(strip->contentView->LocalX(), -2.75 * strip->itemSize.width(), 0.05 * strip->itemSize.width());
     Screenshot("page-view");
     Advance(0.3s);
     EXPECT_EQ(Middle(), QColor(Qt::blue));
