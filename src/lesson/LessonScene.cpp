@@ -39,20 +39,6 @@ void SetMusicButtonActive(const UIFrameCacheSprite* picture, const UIGrid* grid,
     }
 }
 
-// One of the files that frame a lesson: its grade's or, under grade 0, its school level's. Empty when it is missing.
-QString DownloadedFile(
-    QString Grade::*gradeUrl, QString (*gradeKey)(int), QString SchoolLevel::*levelUrl, QString (*levelKey)(int))
-{
-    const Grade* grade = StudyManager::Instance->Grade();
-    const SchoolLevel* level = StudyManager::Instance->SchoolLevel();
-    QString path;
-    if (grade && grade->id != 0 && !(grade->*gradeUrl).isEmpty())
-        path = AppConstants::GetAssetFileDir(gradeKey(grade->id), grade->*gradeUrl);
-    else if (grade && grade->id == 0 && level && !(level->*levelUrl).isEmpty())
-        path = AppConstants::GetAssetFileDir(levelKey(level->id), level->*levelUrl);
-    return FileUtil::FileExists(path) ? path : QString();
-}
-
 } // namespace
 
 LessonPartType LessonScene::KindOf(const LessonPart& part)
@@ -274,6 +260,19 @@ void LessonScene::LoadPart(const LessonPart& part)
         partTitleVideoPanel->Show(part, titleFile);
     else
         partTitlePanel->Show(part, titleFile);
+}
+
+QString LessonScene::DownloadedFile(
+    QString Grade::*gradeUrl, QString (*gradeKey)(int), QString SchoolLevel::*levelUrl, QString (*levelKey)(int))
+{
+    const Grade* grade = StudyManager::Instance->Grade();
+    const SchoolLevel* level = StudyManager::Instance->SchoolLevel();
+    QString path;
+    if (grade && grade->id != 0 && !(grade->*gradeUrl).isEmpty())
+        path = AppConstants::GetAssetFileDir(gradeKey(grade->id), grade->*gradeUrl);
+    else if (grade && grade->id == 0 && level && !(level->*levelUrl).isEmpty())
+        path = AppConstants::GetAssetFileDir(levelKey(level->id), level->*levelUrl);
+    return FileUtil::FileExists(path) ? path : QString();
 }
 
 QString LessonScene::GetPartTitleFilePath()

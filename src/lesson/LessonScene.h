@@ -5,6 +5,7 @@
 #include "core/Singleton.h"
 #include "data/Enums.h"
 #include "data/LessonPlay.h"
+#include "data/ReferenceRecords.h"
 #include "lesson/guide/TeacherGuidePanel.h"
 #include "lesson/outline/OutlinePanel.h"
 #include "lesson/quiz/QuizPanel.h"
@@ -64,6 +65,10 @@ public:
     QStringList GetCurrentFiles() const;
     // The downloaded credits picture of the lesson's grade or school level. Empty when there is none.
     static QString GetCreditFilePath();
+    // One of the files that frame a lesson: its grade's or, under grade 0, its school level's. Empty when it is not on
+    // the device.
+    static QString DownloadedFile(
+        QString Grade::*gradeUrl, QString (*gradeKey)(int), QString SchoolLevel::*levelUrl, QString (*levelKey)(int));
     // Whether a touch at that point of the window is meant for the outline or the guide, and not for the part.
     bool IsOverSidePanel(QPointF position) const;
 

@@ -35,15 +35,15 @@ LessonScene {
     // What shows for the moment between two screens.
     Rectangle { anchors.fill: parent; color: info.visible ? Theme.paper : Theme.ink }
 
-    SceneObject { id: intro; visible: false }
-    SceneObject { id: begin; visible: false }
+    IntroPanelLayout { id: intro }
+    BeginPanelLayout { id: begin }
     PhotoSlidePanelLayout { id: slides }
     PartPanel { id: slidesAndVideos; visible: false }
     PartPanel { id: story; visible: false }
     QuizPanelLayout { id: games }
     PartTitlePanelLayout { id: titleCard }
     PartTitleVideoPanelLayout { id: titleVideo }
-    SceneObject { id: outro; visible: false }
+    OutroPanelLayout { id: outro }
     CreditPanelLayout { id: credits }
 
     Card {
