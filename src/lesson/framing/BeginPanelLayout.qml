@@ -27,7 +27,7 @@ BeginPanel {
     Title {
         id: topicTitle
         localX: 200
-        localY: 150
+        localY: 165
         width: 800
         height: 60
         shrink: true
@@ -39,7 +39,7 @@ BeginPanel {
     Title {
         id: topicName
         localX: 200
-        localY: 90
+        localY: 108
         width: 800
         height: 70
         shrink: true
