@@ -38,8 +38,8 @@ LessonScene {
     IntroPanelLayout { id: intro }
     BeginPanelLayout { id: begin }
     PhotoSlidePanelLayout { id: slides }
-    PartPanel { id: slidesAndVideos; visible: false }
-    PartPanel { id: story; visible: false }
+    PhotoSlideVideoPanelLayout { id: slidesAndVideos }
+    VideoStoryPanelLayout { id: story }
     QuizPanelLayout { id: games }
     PartTitlePanelLayout { id: titleCard }
     PartTitleVideoPanelLayout { id: titleVideo }
