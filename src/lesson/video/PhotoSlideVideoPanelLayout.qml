@@ -44,15 +44,15 @@ PhotoSlideVideoPanel {
 
     Rectangle { anchors.fill: parent; color: Theme.ink; visible: player.visible }
     VideoPlayer { id: player; anchors.fill: parent; visible: false }
-    // A tap on the film pauses or plays it.
+    // A tap on the film pauses or plays it. The sign goes with the film.
     SceneObject {
         id: tapArea
         anchors.fill: parent
         visible: false
 
         TapHandler { onTapped: panel.SwitchVideoState() }
+        PlaySign { id: sign; onClicked: panel.SwitchVideoState() }
     }
-    PlaySign { id: sign; onClicked: panel.SwitchVideoState() }
 
     DotRow { id: dots; anchors.bottomMargin: bar.visible ? 120 : 0 }
 

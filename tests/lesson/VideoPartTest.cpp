@@ -1,0 +1,190 @@
+#include "lesson/video/PhotoSlideVideoPanel.h"
+#include "lesson/video/VideoStoryPanel.h"
+#include "services/AudioManager.h"
+#include "support/LessonTest.h"
+
+namespace {
+
+class VideoPartTest : public LessonTest
+{
+protected:
+    // Plays them as part 1, after a slide.
+    void PlayParts(const std::vector<std::pair<QString, QMap<QString, QByteArray>>>& videoParts, const QString& more = {})
+    {
+        AddSlide();
+        for (const auto& [type, files] : videoParts)
+            AddPart(type, files, more);
+        AddSlide();
+        PlayLesson();
+        Scene().NextPart();
+        Settle();
+    }
+
+    static VideoControls& Controls(const QString& panel) { return *Find<SceneObject>(panel)->findChild<VideoControls*>(); }
+    static VideoPlayer& Player(const QString& panel) { return *Controls(panel).videoPlayer; }
+    static bool Plays(const QString& panel)
+    {
+        return WaitUntil([&] { return Player(panel).IsPlaying(); });
+    }
+    static bool MusicPlays() { return AudioManager::Instance->IsBackgroundPlaying(); }
+};
+
+TEST_F(VideoPartTest, TheKeysSkipThroughTheStoryAndOnlyItsEndLeavesIt)
+{
+    PlayParts({{"Video", {{"a.mp4", Media("green-25s.mp4")}, {"b.mp4", Media("red-blue-1s.mp4")}}}});
+    ASSERT_TRUE(Plays("videoStoryPanel"));
+    EXPECT_TRUE(Player("videoStoryPanel").Path().endsWith("a.mp4"));
+    VideoPlayer& player = Player("videoStoryPanel");
+    for (const double expected : {10, 20, 25}) {
+        Press(Qt::Key_Right);
+        EXPECT_NEAR(player.Time(), expected, 0.5);
+        EXPECT_EQ(PartIndex(), 1);
+    }
+    EXPECT_EQ(TextOf("timer"), "00:25");
+    EXPECT_TRUE(Controls("videoStoryPanel").IsCompleted());
+    Press(Qt::Key_Right);
+    EXPECT_EQ(PartIndex(), 2);
+
+    Press(Qt::Key_Left);
+    EXPECT_EQ(PartIndex(), 1);
+    ASSERT_TRUE(Plays("videoStoryPanel"));
+    EXPECT_FALSE(Controls("videoStoryPanel").IsCompleted());
+    player.SetTime(4);
+    Press(Qt::Key_PageUp);
+    EXPECT_EQ(player.Time(), 0);
+    EXPECT_EQ(PartIndex(), 1);
+    EXPECT_FALSE(MusicPlays());
+}
+
+TEST_F(VideoPartTest, APauseShowsTheSignAndKeepsTheBarWhichOtherwiseSlidesAway)
+{
+    PlayParts({{"Video", {{"a.mp4", Media("green-25s.mp4")}}}});
+    ASSERT_TRUE(Plays("videoStoryPanel"));
+    VideoControls& bar = Controls("videoStoryPanel");
+    Press(Qt::Key_Down);
+    EXPECT_FALSE(Player("videoStoryPanel").IsPlaying());
+    EXPECT_TRUE(IsShown("centerButton") && IsShown("playButton"));
+    EXPECT_FALSE(IsShown("pauseButton"));
+    Screenshot("video-paused");
+    Advance(6s);
+    EXPECT_EQ(bar.LocalY(), 55);
+
+    Tap("centerButton");
+    EXPECT_TRUE(Player("videoStoryPanel").IsPlaying());
+    EXPECT_FALSE(IsShown("centerButton"));
+    Advance(5s);
+    EXPECT_EQ(bar.LocalY(), 55);
+    Advance(0.3s);
+    EXPECT_EQ(bar.LocalY(), -55);
+    EXPECT_FALSE(IsInSight(&bar));
+    Hover({640, 300});
+    Advance(0.3s);
+    EXPECT_EQ(bar.LocalY(), 55);
+}
+
+TEST_F(VideoPartTest, ABrokenVideoAfterAGoodOneTakesTwoKeysToLeave)
+{
+    PlayParts({{"Video", {{"a.mp4", Media("green-25s.mp4")}}}, {"Video", {{"a.mp4", "not a video"}}}});
+    AllowWarning("a.mp4");
+    ASSERT_TRUE(Plays("videoStoryPanel"));
+    Tap("nextButton");
+    EXPECT_EQ(PartIndex(), 2);
+    Advance(1s);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(PartIndex(), 2);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(PartIndex(), 3);
+}
+
+TEST_F(VideoPartTest, AStoryWithoutAVideoIsSkippedAndATimedOneWaitsForTheDialog)
+{
+    PlayParts({{"Video", {{"a.png", Png()}}}});
+    EXPECT_EQ(PartIndex(), 2);
+
+    parts.clear();
+    package.clear();
+    PlayParts({{"Video", {{"a.mp4", Media("red-blue-1s.mp4")}}}}, R"("display_countdown":1)");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("setCountDownModal"));
+    EXPECT_FALSE(Player("videoStoryPanel").IsPrepared());
+    Scene().SetCountDown(90);
+    EXPECT_TRUE(Plays("videoStoryPanel"));
+    EXPECT_TRUE(IsShown("countDownPanel"));
+}
+
+TEST_F(VideoPartTest, PicturesAndVideosTakeTurnsWithTheMusic)
+{
+    PlayParts({{"Photoslide&Video",
+        {{"a.png", Png(Qt::red)}, {"b.mp4", Media("green-25s.mp4")}, {"c.png", Png(Qt::blue)}, {"d.txt", "x"}}}});
+    const PhotoSlideVideoPanel& panel = *PhotoSlideVideoPanel::Instance;
+    EXPECT_EQ(panel.LessonFiles().size(), 3);
+    EXPECT_TRUE(IsShown("slideView"));
+    EXPECT_FALSE(IsShown("videoControl"));
+    EXPECT_TRUE(WaitUntil(MusicPlays));
+
+    Tap("nextButton");
+    EXPECT_EQ(panel.CurrentIndex(), 1);
+    ASSERT_TRUE(Plays("photoSlideVideoPanel"));
+    EXPECT_FALSE(MusicPlays());
+    EXPECT_FALSE(IsShown("slideView"));
+    Screenshot("photo-and-video");
+    // Forward keys skip through a video before they leave it.
+    Press(Qt::Key_Right);
+    EXPECT_EQ(panel.CurrentIndex(), 1);
+    EXPECT_NEAR(Player("photoSlideVideoPanel").Time(), 10, 0.5);
+
+    Tap("nextButton");
+    Advance(1s);
+    EXPECT_EQ(panel.CurrentIndex(), 2);
+    EXPECT_EQ(Grab().pixelColor(640, 360), QColor(Qt::blue));
+    EXPECT_TRUE(MusicPlays());
+    Press(Qt::Key_Left);
+    EXPECT_EQ(panel.CurrentIndex(), 1);
+    ASSERT_TRUE(Plays("photoSlideVideoPanel"));
+    Press(Qt::Key_Left);
+    EXPECT_EQ(panel.CurrentIndex(), 1);
+    Tap("prevButton");
+    Advance(1s);
+    EXPECT_EQ(panel.CurrentIndex(), 0);
+    EXPECT_EQ(Grab().pixelColor(640, 360), QColor(Qt::red));
+    Tap("prevButton");
+    EXPECT_EQ(PartIndex(), 0);
+}
+
+TEST_F(VideoPartTest, APartThatOpensOnAVideoShowsItFirst)
+{
+    PlayParts({{"Photoslide&Video", {{"1.mp4", Media("red-blue-1s.mp4")}, {"2.png", Png(Qt::blue)}}}});
+    ASSERT_TRUE(Plays("photoSlideVideoPanel"));
+    EXPECT_FALSE(IsShown("slideView"));
+    EXPECT_TRUE(WaitUntil([] { return Controls("photoSlideVideoPanel").IsCompleted(); }));
+    Press(Qt::Key_Right);
+    Advance(1s);
+    EXPECT_EQ(Grab().pixelColor(640, 360), QColor(Qt::blue));
+    Press(Qt::Key_Right);
+    EXPECT_EQ(PartIndex(), 2);
+}
+
+TEST_F(VideoPartTest, TimedPicturesShareTheTimeAndTheCountdownRestsDuringAVideo)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString name : {"1.png", "2.png", "3.mp4", "4.png", "5.png", "6.mp4"})
+        files.insert(name, name.endsWith(".png") ? Png() : Media("green-25s.mp4"));
+    PlayParts({{"Photoslide&Video", files}}, R"("display_countdown":1,"type_countdown":1,"display_timer":40)");
+    const PhotoSlideVideoPanel& panel = *PhotoSlideVideoPanel::Instance;
+    Advance(4.1s);
+    EXPECT_TRUE(IsShown("slideCountDownPanel"));
+    EXPECT_EQ(panel.GetSlideSleepDurationPerImage(), 10);
+    Advance(10s);
+    EXPECT_EQ(panel.CurrentIndex(), 1);
+    Advance(10s);
+    EXPECT_EQ(panel.CurrentIndex(), 2);
+    const QString shown = Scene().slideCountDownPanel->text->Text();
+    EXPECT_FALSE(IsShown("slideCountDownPanel"));
+    Advance(30s);
+    EXPECT_EQ(panel.CurrentIndex(), 2);
+    Tap("nextButton");
+    EXPECT_EQ(Scene().slideCountDownPanel->text->Text(), shown);
+    EXPECT_TRUE(IsShown("slideCountDownPanel"));
+}
+
+} // namespace
