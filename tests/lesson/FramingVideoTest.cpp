@@ -88,8 +88,8 @@ TEST_F(FramingVideoTest, AScreenWhoseClipCannotPlayGoesOnAsIfItHadEnded)
     AllowWarning("No clip");
     OpenLesson();
     for (const char* panel : {"beginPanel", "outroPanel"})
-        Find<FramingVideoPanel>(panel)->setProperty(panel == QString("beginPanel") ? "videoAssetRefs" : "videoRefs",
-            QStringList{"clips/none"});
+        Find<FramingVideoPanel>(panel)->setProperty(
+            panel == QString("beginPanel") ? "videoAssetRefs" : "videoRefs", QStringList{"clips/none"});
     Scene().PlayBegin();
     Settle();
     EXPECT_TRUE(IsShown("nextButton"));

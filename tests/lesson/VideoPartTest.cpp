@@ -9,7 +9,8 @@ class VideoPartTest : public LessonTest
 {
 protected:
     // Plays them as part 1, after a slide.
-    void PlayParts(const std::vector<std::pair<QString, QMap<QString, QByteArray>>>& videoParts, const QString& more = {})
+    void PlayParts(
+        const std::vector<std::pair<QString, QMap<QString, QByteArray>>>& videoParts, const QString& more = {})
     {
         AddSlide();
         for (const auto& [type, files] : videoParts)
@@ -20,7 +21,10 @@ protected:
         Settle();
     }
 
-    static VideoControls& Controls(const QString& panel) { return *Find<SceneObject>(panel)->findChild<VideoControls*>(); }
+    static VideoControls& Controls(const QString& panel)
+    {
+        return *Find<SceneObject>(panel)->findChild<VideoControls*>();
+    }
     static VideoPlayer& Player(const QString& panel) { return *Controls(panel).videoPlayer; }
     static bool Plays(const QString& panel)
     {

@@ -47,7 +47,10 @@ BeginRow RowOf(int grade)
     switch (grade) {
     case 0:
         return {{.color = {45, 148, 40}, .start = {2, -0.2}, .delay = 1.75, .fadeTime = 1},
-            {.alignment = Qt::AlignTop | Qt::AlignHCenter, .color = {255, 100, 153}, .start = {2, -2.8}, .fadeTime = 1,
+            {.alignment = Qt::AlignTop | Qt::AlignHCenter,
+                .color = {255, 100, 153},
+                .start = {2, -2.8},
+                .fadeTime = 1,
                 .size = QSizeF(800, 300)}};
     case 1:
         return {{.alignment = Qt::AlignVCenter | Qt::AlignLeft, .start = {0, -2.5}, .delay = 1.5, .fadeTime = 1},
@@ -56,8 +59,8 @@ BeginRow RowOf(int grade)
         return {{.start = {0, -2}, .delay = 2.5, .fadeTime = 1},
             {.color = {255, 116, 170}, .start = {0, -3.2}, .delay = 3, .fadeTime = 1}};
     case 3:
-        return {{.alpha = 1, .start = {0, -7}, .toY = -2}, {.color = {88, 160, 252}, .alpha = 1, .start = {0, -10.2},
-                                                                .delay = 2.5, .toY = -3.2}};
+        return {{.alpha = 1, .start = {0, -7}, .toY = -2},
+            {.color = {88, 160, 252}, .alpha = 1, .start = {0, -10.2}, .delay = 2.5, .toY = -3.2}};
     case 4:
         return {{.color = White, .start = {0, 1.5}, .toY = -0.25},
             {.color = White, .start = {0, 0.5}, .delay = 2.5, .toY = -1.6}};
@@ -70,7 +73,8 @@ BeginRow RowOf(int grade)
         return {{.start = {0, 1.8}, .toY = 0.1}, {.color = White, .start = {0, -3.2}, .toY = -1.3}};
     case 10:
     case 11:
-        return {{.color = grade == 10 ? Yellow : Grey, .start = {0, -225}, .local = true, .toY = -325, .moveTime = 0.25},
+        return {
+            {.color = grade == 10 ? Yellow : Grey, .start = {0, -225}, .local = true, .toY = -325, .moveTime = 0.25},
             {.color = grade == 10 ? White : Red, .start = {0, -450}, .local = true, .toY = -425, .moveTime = 0.25}};
     default:
         return {{.start = {0, 1.8}, .toY = 0.1}, {.color = Red, .start = {0, -3.2}, .toY = -1.3}};
@@ -168,14 +172,14 @@ QString FramingVideoPanel::DownloadedFile() const
 {
     switch (_kind) {
     case Kind::Intro:
-        return LessonScene::DownloadedFile(&Grade::intro, AppConstants::AssetGradeIntro, &SchoolLevel::intro,
-            AppConstants::AssetSchoolLevelIntro);
+        return LessonScene::DownloadedFile(
+            &Grade::intro, AppConstants::AssetGradeIntro, &SchoolLevel::intro, AppConstants::AssetSchoolLevelIntro);
     case Kind::Begin:
-        return LessonScene::DownloadedFile(&Grade::begin, AppConstants::AssetGradeBegin, &SchoolLevel::begin,
-            AppConstants::AssetSchoolLevelBegin);
+        return LessonScene::DownloadedFile(
+            &Grade::begin, AppConstants::AssetGradeBegin, &SchoolLevel::begin, AppConstants::AssetSchoolLevelBegin);
     case Kind::Outro:
-        return LessonScene::DownloadedFile(&Grade::outro, AppConstants::AssetGradeOutro, &SchoolLevel::outro,
-            AppConstants::AssetSchoolLevelOutro);
+        return LessonScene::DownloadedFile(
+            &Grade::outro, AppConstants::AssetGradeOutro, &SchoolLevel::outro, AppConstants::AssetSchoolLevelOutro);
     }
     return {};
 }
