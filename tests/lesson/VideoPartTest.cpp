@@ -191,4 +191,18 @@ TEST_F(VideoPartTest, TimedPicturesShareTheTimeAndTheCountdownRestsDuringAVideo)
     EXPECT_TRUE(IsShown("slideCountDownPanel"));
 }
 
+TEST_F(VideoPartTest, AHundredQuickJumpsBetweenVideoPartsLeaveTheLastOnePlaying)
+{
+    PlayParts({{"Video", {{"a.mp4", Media("green-25s.mp4")}}},
+        {"Photoslide&Video", {{"b.mp4", Media("red-blue-1s.mp4")}}}, {"Video", {{"c.mp4", Media("red-blue-1s.mp4")}}}});
+    for (int jump = 0; jump < 100; ++jump) {
+        Scene().JumpToPart(1 + jump % 3);
+        Settle();
+    }
+    // The hundredth went to the first of them.
+    ASSERT_TRUE(Plays("videoStoryPanel"));
+    EXPECT_TRUE(Player("videoStoryPanel").Path().endsWith("a.mp4"));
+    EXPECT_FALSE(Player("photoSlideVideoPanel").IsPrepared());
+}
+
 } // namespace
