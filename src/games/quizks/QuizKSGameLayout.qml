@@ -58,7 +58,7 @@ QuizKSGame {
     completePercentLabel: completion.percent
     resultCountLabel: result.count
     resultPercentLabel: result.percent
-    leftQuestionLabel: left
+    leftQuestionLabel: left.label
     textRankLabel: rankText
     endGame: end
     skipButton: mainButton
@@ -101,33 +101,7 @@ QuizKSGame {
                 anchors.margins: 3 * Theme.gap
                 spacing: 2 * Theme.gap
 
-                Item {
-                    width: parent.width
-                    height: 88
-
-                    Label {
-                        width: parent.width - coin.width - Theme.gap
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "Câu hỏi còn lại"
-                        fontSize: Theme.bodySize
-                        bold: true
-                        color: Theme.softInk
-                        alignment: Qt.AlignLeft | Qt.AlignVCenter
-                    }
-
-                    Box {
-                        id: coin
-                        anchors.right: parent.right
-                        width: 88
-                        height: 88
-                        radius: 44
-                        color: Theme.sun
-                        border.width: 5
-                        border.color: Theme.white
-
-                        Title { id: left; anchors.fill: parent; anchors.margins: Theme.gap; shrink: true; fontSize: 48 }
-                    }
-                }
+                QuestionsLeft { id: left; width: parent.width }
 
                 Tally { id: completion; caption: "Đã trả lời" }
                 Tally { id: result; caption: "Trả lời đúng"; accent: Theme.deepLeaf }

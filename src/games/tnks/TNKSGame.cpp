@@ -71,8 +71,8 @@ void TNKSGame::LoadGameAssets()
 
 void TNKSGame::OnEnable()
 {
-    image->SetColor(frameBG.isEmpty() ? QColor(Qt::transparent)
-                                      : CollectionExtensions::GetRandom(frameBG).value<QColor>());
+    image->SetColor(
+        frameBG.isEmpty() ? QColor(Qt::transparent) : CollectionExtensions::GetRandom(frameBG).value<QColor>());
 }
 
 void TNKSGame::InitGame()
@@ -199,7 +199,8 @@ void TNKSGame::ShowResultPage()
     countChooseLabel->SetText({});
     answerTypeLabel->SetText("Đáp Án: " + AnswerLetter(gate.indexGate));
     DelayAction(CountDelay, [this, gate] { countChooseLabel->SetText(QString::number(gate.countChoose)); });
-    DelayAction(PercentDelay, [this, gate] { percentLabel->SetText(PercentText(gate.countChoose, _totalAnswerCount)); });
+    DelayAction(
+        PercentDelay, [this, gate] { percentLabel->SetText(PercentText(gate.countChoose, _totalAnswerCount)); });
 }
 
 void TNKSGame::SetMainButton(bool enabled)

@@ -55,7 +55,7 @@ TNKSGame {
     boxAnswer: rows
     boxFinal: results
     mainQuestionLabel: question.label
-    leftQuestionLabel: left
+    leftQuestionLabel: left.label
     choosedAnswerLabels: [a.count, b.count, c.count, d.count]
     skipButton: mainButton
     btnSkipColor: face
@@ -116,35 +116,7 @@ TNKSGame {
         borderColor: frame.color
         borderWidth: 6
 
-        Item {
-            x: 3 * Theme.gap
-            y: 3 * Theme.gap
-            width: parent.width - 6 * Theme.gap
-            height: 88
-
-            Label {
-                width: parent.width - coin.width - Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
-                text: "Câu hỏi còn lại"
-                fontSize: Theme.bodySize
-                bold: true
-                color: Theme.softInk
-                alignment: Qt.AlignLeft | Qt.AlignVCenter
-            }
-
-            Box {
-                id: coin
-                anchors.right: parent.right
-                width: 88
-                height: 88
-                radius: 44
-                color: Theme.sun
-                border.width: 5
-                border.color: Theme.white
-
-                Title { id: left; anchors.fill: parent; anchors.margins: Theme.gap; shrink: true; fontSize: 48 }
-            }
-        }
+        QuestionsLeft { id: left; x: 3 * Theme.gap; y: 3 * Theme.gap; width: parent.width - 6 * Theme.gap }
 
         Label {
             x: 3 * Theme.gap

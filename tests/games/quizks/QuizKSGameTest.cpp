@@ -92,8 +92,11 @@ TEST_F(QuizKSGameTest, OnePickForEachQuestionIsScoredOnItsTimetable)
 TEST_F(QuizKSGameTest, TheRankFollowsTheShareOfRightAnswers)
 {
     // Shares are taken in single precision, where 13 of 20 is still 0.65.
-    const struct { int rights, total, rank, percent; } cases[] = {{8, 10, 3, 80}, {7, 10, 2, 70}, {6, 10, 1, 60},
-        {5, 10, 1, 50}, {4, 10, 0, 40}, {13, 20, 2, 65}, {2, 3, 2, 66}, {0, 3, 0, 0}};
+    const struct
+    {
+        int rights, total, rank, percent;
+    } cases[] = {{8, 10, 3, 80}, {7, 10, 2, 70}, {6, 10, 1, 60}, {5, 10, 1, 50}, {4, 10, 0, 40}, {13, 20, 2, 65},
+        {2, 3, 2, 66}, {0, 3, 0, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(QuizKSGame::RankOf(c.rights, c.total), c.rank) << c.rights << "/" << c.total;
         EXPECT_EQ(QuizKSGame::PercentOf(c.rights, c.total), c.percent) << c.rights << "/" << c.total;

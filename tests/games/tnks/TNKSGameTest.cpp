@@ -101,8 +101,8 @@ TEST_F(TNKSGameTest, AnEmptyResultTextEndsThePages)
         QStringList pages;
         QList<bool> last;
     } cases[] = {
-        {R"(["Kết quả A","Kết quả B","",""])", {"Đáp Án: C|2|66%|", "Đáp Án: A|1|33%|Kết quả A", "Đáp Án: B|0|0%|Kết quả B"},
-            {false, false, true}},
+        {R"(["Kết quả A","Kết quả B","",""])",
+            {"Đáp Án: C|2|66%|", "Đáp Án: A|1|33%|Kết quả A", "Đáp Án: B|0|0%|Kết quả B"}, {false, false, true}},
         {R"(["Kết quả A","Kết quả B"])", {"Đáp Án: C|2|66%|", "Đáp Án: A|1|33%|Kết quả A"}, {false, true}},
         {R"([])", {"Đáp Án: C|2|66%|"}, {false}},
     };
