@@ -96,7 +96,12 @@ TEST_F(FindColumnAnswerGameTest, TheKeywordLettersStandInOneColumn)
         {"q":"Hai","a":["Xe đạp"],"r":"1","keywordPosition":"1"},
         {"q":"Ba","a":["Vỉa hè"],"r":"1","keywordPosition":"5"},
         {"q":"Không có đáp án đúng","a":["x","y"],"r":"3","keywordPosition":"1"}]})");
-    Begin();
+    Tap("Chơi nào!");
+    // Even rows come in from the right, odd ones from the left.
+    EXPECT_EQ(Cells(0)[0]->imageCellBackground->LocalX(), 100);
+    EXPECT_EQ(Cells(1)[0]->imageCellBackground->LocalX(), -100);
+    Advance(1.5s);
+    EXPECT_EQ(Cells(1)[0]->imageCellBackground->LocalX(), 0);
     EXPECT_EQ(Game()->boxRows->RowsShown(), 3);
     // Two words of four and three letters, with the keyword letter sixth: two cells to shift by.
     EXPECT_EQ(Game()->boxRows->CellsLeft() * 10 + Game()->boxRows->CellsRight(), 54);

@@ -1,3 +1,4 @@
+#include "games/quizks/MoveXAnim.h"
 #include "games/quizks/QuizKSGame.h"
 #include "support/LessonTest.h"
 
@@ -47,7 +48,10 @@ TEST_F(QuizKSGameTest, OnePickForEachQuestionIsScoredOnItsTimetable)
     EXPECT_EQ(TextOf("leftQuestionLabel"), "3");
     EXPECT_EQ(Tallies(), "0/3|0%|0/3|0%");
     EXPECT_EQ(TextOf("skipButton"), "Bỏ Qua");
+    // The tallies slide in from beyond the screen's edge.
+    EXPECT_GE(Find<MoveXAnim>()->LocalX(), 1500);
     Advance(1s);
+    EXPECT_DOUBLE_EQ(Find<MoveXAnim>()->LocalX(), 444);
     Tap("ba");
     EXPECT_THAT(PlayingSounds(), Contains("sounds/click"));
     EXPECT_FALSE(CanPressMain());
@@ -152,6 +156,15 @@ TEST_F(QuizKSGameTest, LeavingInTheMiddleLeavesNothingBehindAndAReturnStartsClea
     EXPECT_FALSE(Game()->boxAnswer->blocker->IsActive());
     Advance(10s);
     EXPECT_EQ(TextOf("mainQuestionLabel"), "Câu 1");
+
+    // A slide cut short does not move where the next one ends.
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Left);
+    Advance(0.1s);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Left);
+    Advance(1s);
+    EXPECT_DOUBLE_EQ(Find<MoveXAnim>()->LocalX(), 444);
 }
 
 TEST_F(QuizKSGameTest, APartWithoutQuestionsIsSkippedAndPlaysNoEarlierOnes)
