@@ -37,7 +37,7 @@ FindColumnAnswerGame {
 
         width: (cellsLeft + cellsRight + 1) * game.cell
         height: Math.max(1, rowsShown) * game.cell
-        scale: Math.min(1, game.boardRoomWidth / width, game.boardRoomHeight / height)
+        scale: Math.min(1.5, game.boardRoomWidth / width, game.boardRoomHeight / height)
         items: [r0, r1, r2, r3, r4, r5, r6, r7, r8, r9, r10, r11, r12, r13]
 
         // The keyword column.

@@ -10,6 +10,17 @@ constexpr double CellEntranceTime = 0.5;
 constexpr double RevealTime = 1;
 constexpr auto HiddenLetter = "?";
 
+template <class T>
+QList<T*> ActiveOf(const QList<T*>& views)
+{
+    QList<T*> active;
+    for (T* view : views) {
+        if (view->IsActive())
+            active.append(view);
+    }
+    return active;
+}
+
 } // namespace
 
 QString QuestionRow::Word() const
@@ -123,12 +134,7 @@ void RowAnswer::SetDataItem(int index, const CharInfo& cell, CharItem& view, con
 
 QList<CharItem*> RowAnswer::GetItemsActive() const
 {
-    QList<CharItem*> active;
-    for (CharItem* view : items) {
-        if (view->IsActive())
-            active.append(view);
-    }
-    return active;
+    return ActiveOf(items);
 }
 
 void RowAnswerItem::SetData(int index, QuestionRow* data, const ClickHandler& onClick)
@@ -186,12 +192,7 @@ void BoxRowAnswer::SetData(std::vector<QuestionRow> rows, const RowAnswerItem::C
 
 QList<RowAnswerItem*> BoxRowAnswer::GetItemsActive() const
 {
-    QList<RowAnswerItem*> active;
-    for (RowAnswerItem* view : items) {
-        if (view->IsActive())
-            active.append(view);
-    }
-    return active;
+    return ActiveOf(items);
 }
 
 void BoxRowAnswer::ChooseRow(const QuestionRow* row)
