@@ -1,5 +1,5 @@
-#include "games/quizks/MoveXAnim.h"
 #include "games/quizks/QuizKSGame.h"
+#include "games/quizks/MoveXAnim.h"
 #include "support/LessonTest.h"
 
 namespace {
