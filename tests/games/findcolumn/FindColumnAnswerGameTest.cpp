@@ -1,0 +1,206 @@
+#include "games/findcolumn/FindColumnAnswerGame.h"
+#include "support/LessonTest.h"
+
+namespace {
+
+using testing::Contains;
+
+// The keyword "BA" in two rows: "Xe buýt" with its B, and "Ô tô" with no A but an unreadable position.
+constexpr auto TwoRows = R"({"data":[
+    {"q":"Từ khóa?","a":["BA"],"r":"1","keywordPosition":"1"},
+    {"q":"Xe chở nhiều người?","a":["Xe đạp","Xe buýt"],"r":"2","keywordPosition":"3"},
+    {"q":"Xe có bốn bánh?","a":["Ô tô","Xích lô","Tàu","Thuyền"],"r":"1","keywordPosition":"hai"}]})";
+
+class FindColumnAnswerGameTest : public LessonTest
+{
+protected:
+    static FindColumnAnswerGame* Game() { return Find<FindColumnAnswerGame>(); }
+    static QList<CharItem*> Cells(int row) { return Game()->boxRows->items[row]->row->GetItemsActive(); }
+    static QString Letters(int row)
+    {
+        QString letters;
+        for (const CharItem* cell : Cells(row))
+            letters += cell->answerLabel->Text().isEmpty() ? QString("_") : cell->answerLabel->Text();
+        return letters;
+    }
+    static CharItem* KeywordCell(int row)
+    {
+        for (CharItem* cell : Cells(row)) {
+            if (cell->Data().mainChar)
+                return cell;
+        }
+        return nullptr;
+    }
+    static void Begin()
+    {
+        Tap("Chơi nào!");
+        Advance(1s);
+    }
+};
+
+TEST_F(FindColumnAnswerGameTest, RowsAnsweredRightSpellTheBoardAndTheGameEnds)
+{
+    PlayPart("2", TwoRows);
+    EXPECT_TRUE(IsShown("popupMainQuestion"));
+    EXPECT_EQ(TextOf("mainQuestionLabel"), "Từ khóa?");
+    EXPECT_FALSE(IsShown("boxRows"));
+    Begin();
+    EXPECT_EQ(TextOf("questionLabel"), "Chọn 1 hàng ngang để bắt đầu");
+    EXPECT_EQ(Letters(0), "__?___");
+    EXPECT_EQ(Letters(1), "___");
+
+    Tap(Cells(0)[4]);
+    EXPECT_THAT(PlayingSounds(), Contains("sounds/click"));
+    EXPECT_EQ(TextOf("questionLabel"), "Xe chở nhiều người?");
+    Advance(1s);
+    Tap("Xe đạp");
+    Advance(2s);
+    EXPECT_THAT(PlayingSounds(), Contains("sounds/wrong-1"));
+    // Until the row is answered right, the class stays on it.
+    Tap(Cells(1)[0]);
+    EXPECT_EQ(TextOf("questionLabel"), "Xe chở nhiều người?");
+    Tap("Xe buýt");
+    Advance(3s);
+    Tap("Xe buýt");
+    Advance(1.9s);
+    EXPECT_EQ(Letters(0), "__?___");
+    Advance(0.1s);
+    EXPECT_EQ(Letters(0), "XEBUÝT");
+    EXPECT_EQ(PlayingSounds().filter("sounds/right-").size(), 1);
+    Screenshot("findcolumn-row");
+    Tap(Cells(1)[0]);
+    EXPECT_EQ(TextOf("questionLabel"), "Xe chở nhiều người?");
+    Advance(3s);
+
+    // A completed row only clicks.
+    Tap(Cells(0)[0]);
+    EXPECT_EQ(TextOf("questionLabel"), "Xe chở nhiều người?");
+    Tap(Cells(1)[1]);
+    EXPECT_EQ(TextOf("questionLabel"), "Xe có bốn bánh?");
+    Advance(1s);
+    Tap("Ô tô");
+    Advance(2s);
+    EXPECT_EQ(Letters(1), "ÔTÔ");
+    EXPECT_FALSE(Game()->blocker->IsActive());
+    Advance(1s);
+    EXPECT_TRUE(Game()->blocker->IsActive());
+    Screenshot("findcolumn-end");
+    Tap("Học tiếp");
+    EXPECT_EQ(PartIndex(), 2);
+}
+
+TEST_F(FindColumnAnswerGameTest, TheKeywordLettersStandInOneColumn)
+{
+    PlayPart("2", R"({"data":[{"q":"Từ khóa?"},
+        {"q":"Một","a":["Đi bộ","Biển báo"],"r":"2","keywordPosition":"6"},
+        {"q":"Hai","a":["Xe đạp"],"r":"1","keywordPosition":"1"},
+        {"q":"Ba","a":["Vỉa hè"],"r":"1","keywordPosition":"5"},
+        {"q":"Không có đáp án đúng","a":["x","y"],"r":"3","keywordPosition":"1"}]})");
+    Tap("Chơi nào!");
+    // Even rows come in from the right, odd ones from the left.
+    EXPECT_EQ(Cells(0)[0]->imageCellBackground->LocalX(), 100);
+    EXPECT_EQ(Cells(1)[0]->imageCellBackground->LocalX(), -100);
+    Advance(1.5s);
+    EXPECT_EQ(Cells(1)[0]->imageCellBackground->LocalX(), 0);
+    EXPECT_EQ(Game()->boxRows->RowsShown(), 3);
+    // Two words of four and three letters, with the keyword letter sixth: two cells to shift by.
+    EXPECT_EQ(Game()->boxRows->CellsLeft() * 10 + Game()->boxRows->CellsRight(), 54);
+    EXPECT_DOUBLE_EQ(Game()->boxRows->items[0]->row->attachment->LocalX(), -2 * 72);
+    EXPECT_DOUBLE_EQ(Game()->boxRows->items[2]->row->attachment->LocalX(), 72 * (4 * 0.5 - 4));
+    Tap("Đáp Án");
+    EXPECT_EQ(
+        KeywordCell(0)->answerLabel->Text() + KeywordCell(1)->answerLabel->Text() + KeywordCell(2)->answerLabel->Text(),
+        "ÁXÈ");
+    Advance(1.9s);
+    EXPECT_FALSE(Game()->blocker->IsActive());
+    Advance(0.1s);
+    EXPECT_TRUE(Game()->blocker->IsActive());
+    for (int row = 1; row < 3; ++row)
+        EXPECT_EQ(CentreOf(KeywordCell(row)).x(), CentreOf(KeywordCell(0)).x());
+    Screenshot("findcolumn-reveal");
+}
+
+TEST_F(FindColumnAnswerGameTest, FourteenRowsFitBesideTheAnswers)
+{
+    QStringList rows{R"({"q":"Từ khóa?"})"};
+    for (int i = 1; i <= 16; ++i)
+        rows << QString(R"({"q":"Hàng %1","a":["Sai","Đèn tín hiệu giao thông %1"],"r":"2","keywordPosition":"%2"})")
+                    .arg(i)
+                    .arg(i % 8 + 1);
+    PlayPart("2", QString(R"({"data":[%1]})").arg(rows.join(',')).toUtf8());
+    Begin();
+    EXPECT_EQ(Game()->boxRows->RowsShown(), 14);
+    Tap(Cells(13)[0]);
+    Advance(1s);
+    Screenshot("findcolumn-full");
+    const QRectF board = Game()->boxRows->mapRectToScene(Game()->boxRows->boundingRect());
+    const QRectF answers = Game()->boxAnswers->mapRectToScene(Game()->boxAnswers->boundingRect());
+    EXPECT_LT(board.right(), answers.left());
+    EXPECT_LT(board.bottom(), FindItem("Đáp Án")->mapRectToScene(FindItem("Đáp Án")->boundingRect()).top());
+}
+
+TEST_F(FindColumnAnswerGameTest, ClosingTheKeywordQuestionAgainLeavesTheBoardInEveryPart)
+{
+    AddPart("2", {{"a.json", TwoRows}});
+    AddPart("2", {{"a.json", TwoRows}});
+    AddSlide();
+    PlayLesson();
+    Press(Qt::Key_Right);
+    ASSERT_EQ(PartIndex(), 1);
+    Begin();
+    Tap(Cells(1)[0]);
+    Advance(1s);
+    Tap("Ô tô");
+    Advance(2s);
+    Tap("Từ khóa");
+    EXPECT_TRUE(IsShown("popupMainQuestion"));
+    Tap("Chơi nào!");
+    Advance(5s);
+    EXPECT_EQ(Letters(1), "ÔTÔ");
+    EXPECT_FALSE(IsShown("popupMainQuestion"));
+}
+
+TEST_F(FindColumnAnswerGameTest, LeavingInTheMiddleLeavesNothingBehindAndAReturnStartsClean)
+{
+    PlayPart("2", TwoRows);
+    Begin();
+    Tap(Cells(1)[0]);
+    Advance(1s);
+    Tap("Ô tô");
+    Advance(1s);
+    Press(Qt::Key_Right);
+    EXPECT_THAT(PlayingSounds(), Contains("sounds/tap"));
+    Advance(5s);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(PartIndex(), 1);
+    EXPECT_TRUE(IsShown("popupMainQuestion"));
+    EXPECT_FALSE(IsShown("boxRows") || IsShown("boxAnswers") || Game()->blocker->IsActive());
+    Begin();
+    EXPECT_EQ(Letters(1), "___");
+    Tap(Cells(0)[0]);
+    EXPECT_EQ(TextOf("questionLabel"), "Xe chở nhiều người?");
+}
+
+TEST_F(FindColumnAnswerGameTest, APartWithoutQuestionsIsSkipped)
+{
+    AddPart("2", {{"a.json", "{oops"}});
+    AddSlide();
+    PlayLesson();
+    EXPECT_EQ(Scene().PartType(), LessonPartType::PHOTO_SLIDE);
+    EXPECT_EQ(Logged("Cannot read the question file"), 1);
+}
+
+TEST_F(FindColumnAnswerGameTest, TheSampleLessonPlays)
+{
+    PlayDemoPart("2");
+    Advance(1s);
+    Screenshot("findcolumn-popup");
+    Begin();
+    EXPECT_EQ(Game()->boxRows->RowsShown(), 4);
+    Screenshot("findcolumn-board");
+    Tap(Cells(2)[0]);
+    Advance(1s);
+    Screenshot("findcolumn-question");
+}
+
+} // namespace
