@@ -33,16 +33,7 @@ QuizMNGame {
 
     PictureGrid { id: grid; localX: 92; localY: -78 }
 
-    IconButton {
-        id: listen
-        localX: -520
-        localY: 108
-        size: 120
-        color: Theme.grape
-        icon: "sound"
-        text: "Nghe lại câu hỏi"
-        onClicked: game.PlayAudioCurentQuestion()
-    }
+    ListenButton { id: listen; localX: -520; localY: 108; onClicked: game.PlayAudioCurentQuestion() }
 
     ScoreCounter { id: rights; localX: -520; localY: -48 }
     ScoreCounter { id: wrongs; localX: -520; localY: -172; correct: false }
