@@ -1,17 +1,14 @@
 #include "games/quiz-mn/QuizMNGame.h"
-#include "services/AudioManager.h"
-#include "support/LessonTest.h"
+#include "games/frame/AudioQuizTest.h"
 
 namespace {
 
 using testing::Contains;
 using testing::Not;
 
-class QuizMNGameTest : public LessonTest
+class QuizMNGameTest : public AudioQuizTest<QuizMNGame>
 {
 protected:
-    static QuizMNGame& Game() { return *Find<QuizMNGame>(); }
-
     // Pictures of four colours, and a sound for every question.
     void PlayPictures(const QByteArray& questions)
     {
@@ -26,27 +23,7 @@ protected:
             {"q":"Màu xanh?","a":["blue.png","red.png"],"r":"blue.png"}]})");
     }
 
-    static PictureAnswerItem* Cell(const QString& name)
-    {
-        for (AnswerItem* item : std::as_const(Game().boxAnswer->items)) {
-            if (item->IsActive() && item->Data().answer == name)
-                return qobject_cast<PictureAnswerItem*>(item);
-        }
-        return nullptr;
-    }
-    static AnswerItem* RightCell() { return Game().boxAnswer->RightItem(); }
-    static AnswerItem* WrongCell(int skip = 0)
-    {
-        for (AnswerItem* item : std::as_const(Game().boxAnswer->items)) {
-            if (item->IsActive() && !item->Data().isCorrect && skip-- == 0)
-                return item;
-        }
-        return nullptr;
-    }
-    static bool CanPressMain() { return FindItem("skipButton")->isEnabled(); }
-    static bool IsBlocked() { return Game().boxAnswer->blocker->IsActive(); }
-    static QString Question() { return TextOf("mainQuestionLabel"); }
-    static const AudioSource* QuestionChannel() { return AudioManager::Instance->MusicChannel(2); }
+    static PictureAnswerItem* Cell(const QString& name) { return qobject_cast<PictureAnswerItem*>(Answer(name)); }
 };
 
 TEST_F(QuizMNGameTest, ARightPickGrowsThePictureOverTheGridAndMovesOn)
@@ -55,7 +32,7 @@ TEST_F(QuizMNGameTest, ARightPickGrowsThePictureOverTheGridAndMovesOn)
     const QString first = Question();
     Advance(1s);
     EXPECT_TRUE(CanPressMain());
-    AnswerItem* right = RightCell();
+    AnswerItem* right = RightAnswer();
     Tap(right);
     EXPECT_THAT(PlayingSounds(), Contains("sounds/click"));
     EXPECT_TRUE(IsBlocked());
@@ -98,7 +75,7 @@ TEST_F(QuizMNGameTest, TheThirdWrongPickRevealsThePicture)
         {"q":"Màu xám?","a":["grey.png","blue.png"],"r":"grey.png"}]})");
     const QString first = Question();
     for (int pick = 0; pick < 3; ++pick) {
-        Tap(WrongCell(pick));
+        Tap(WrongAnswer(pick));
         EXPECT_FALSE(CanPressMain());
         Advance(2s);
         EXPECT_EQ(TextOf("wrongLabel"), QString::number(pick + 1));
@@ -107,15 +84,15 @@ TEST_F(QuizMNGameTest, TheThirdWrongPickRevealsThePicture)
         EXPECT_EQ(CanPressMain(), pick < 2);
         Advance(2.9s);
         EXPECT_TRUE(IsBlocked());
-        EXPECT_EQ(RightCell()->LocalScaleX(), 1);
+        EXPECT_EQ(RightAnswer()->LocalScaleX(), 1);
         Advance(0.1s);
     }
     EXPECT_TRUE(IsBlocked());
     EXPECT_THAT(PlayingSounds(), Contains("sounds/click"));
     Advance(0.5s);
-    EXPECT_EQ(RightCell()->LocalScaleX(), 2);
+    EXPECT_EQ(RightAnswer()->LocalScaleX(), 2);
     EXPECT_EQ(TextOf("rightLabel"), "0");
-    Tap(WrongCell());
+    Tap(WrongAnswer());
     Advance(2.5s);
     EXPECT_FALSE(IsBlocked());
     EXPECT_EQ(TextOf("wrongLabel"), "3");
@@ -159,10 +136,7 @@ TEST_F(QuizMNGameTest, TheLastQuestionEndsOnAButtonThatLeaves)
         EXPECT_EQ(TextOf("rightLabel") + TextOf("skipButton"), "0Đáp Án");
         EXPECT_FALSE(IsShown("endGame") || IsBlocked());
         EXPECT_EQ(Cell("blue.png")->LocalScaleX(), 1);
-        Scene().GoToHomeScreen();
-        Settle();
-        parts.clear();
-        package.clear();
+        StartAgain();
     }
 }
 
@@ -171,7 +145,7 @@ TEST_F(QuizMNGameTest, AQuestionWithoutARightPictureMovesOnAfterItsReveal)
     PlayPictures(R"({"data":[{"q":"?","a":["blue.png","red.png"],"r":"green.png"},
         {"q":"?","a":["blue.png","red.png"],"r":"gray.png"}]})");
     for (int pick = 0; pick < 3; ++pick) {
-        Tap(WrongCell(pick % 2));
+        Tap(WrongAnswer(pick % 2));
         Advance(5s);
     }
     Advance(6s);
@@ -276,7 +250,7 @@ TEST_F(QuizMNGameTest, LongQuestionsFitTheirCard)
     Advance(3s);
     EXPECT_LE(Game().mainQuestionLabel->property("paintedHeight").toDouble(), Game().mainQuestionLabel->height());
     Screenshot("quiz-mn-question");
-    Tap(WrongCell());
+    Tap(WrongAnswer());
     Advance(0.5s);
     Screenshot("quiz-mn-clock");
     Advance(4.5s);

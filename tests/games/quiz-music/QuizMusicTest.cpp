@@ -1,35 +1,18 @@
 #include "games/quiz-music/QuizMusic.h"
-#include "services/AudioManager.h"
-#include "support/LessonTest.h"
+#include "games/frame/AudioQuizTest.h"
 
 namespace {
 
 using testing::Contains;
 using testing::Not;
 
-class QuizMusicTest : public LessonTest
+class QuizMusicTest : public AudioQuizTest<QuizMusic>
 {
 protected:
-    static QuizMusic& Game() { return *Find<QuizMusic>(); }
-
     void PlayTunes(const QByteArray& questions)
     {
         PlayPart("8", questions, {{"tune.ogg", Media("tone.ogg")}, {"bell.wav", Media("tone.wav")}});
     }
-
-    static AnswerItem* Answer(const QString& text)
-    {
-        for (AnswerItem* item : std::as_const(Game().boxAnswer->items)) {
-            if (item->IsActive() && item->Data().answer == text)
-                return item;
-        }
-        return nullptr;
-    }
-    static bool CanPressMain() { return FindItem("skipButton")->isEnabled(); }
-    static bool IsBlocked() { return Game().boxAnswer->blocker->IsActive(); }
-    static QString Question() { return TextOf("mainQuestionLabel"); }
-    static const AudioSource* QuestionChannel() { return AudioManager::Instance->MusicChannel(2); }
-    static bool QuestionSounds() { return QuestionChannel() && QuestionChannel()->IsPlaying(); }
 };
 
 TEST_F(QuizMusicTest, TheRightAnswerKeepsItsPlaceInTheFileAndTakesTheLetterOfItsButton)
@@ -50,10 +33,7 @@ TEST_F(QuizMusicTest, TheRightAnswerKeepsItsPlaceInTheFileAndTakesTheLetterOfIts
             order += item->IsActive() ? item->Data().answer : "-";
         orders << order;
         firstQuestions << Question();
-        Scene().GoToHomeScreen();
-        Settle();
-        parts.clear();
-        package.clear();
+        StartAgain();
     }
     EXPECT_GT(orders.size(), 2);
     EXPECT_EQ(firstQuestions, QSet<QString>({"Một", "Hai"}));
@@ -63,19 +43,11 @@ TEST_F(QuizMusicTest, PicksAndRevealsFollowTheirTimes)
 {
     PlayTunes(R"({"data":[{"q":"Một","a":["a","b","c"],"r":"1"},{"q":"Hai","a":["x","y"],"r":"1"},
         {"q":"Ba","a":["m","n"],"r":"2"}]})");
-    const auto rightOf = [] { return Game().boxAnswer->RightItem(); };
-    const auto wrongOf = [] {
-        for (AnswerItem* item : std::as_const(Game().boxAnswer->items)) {
-            if (item->IsActive() && !item->Data().isCorrect)
-                return item;
-        }
-        return static_cast<AnswerItem*>(nullptr);
-    };
     Advance(2s);
     EXPECT_TRUE(CanPressMain());
 
     // A wrong pick and then a right one on the same question: both count, and the main button waits for the next.
-    Tap(wrongOf());
+    Tap(WrongAnswer());
     EXPECT_THAT(PlayingSounds(), Contains("sounds/click"));
     Advance(2s);
     EXPECT_EQ(TextOf("wrongLabel"), "1");
@@ -85,7 +57,7 @@ TEST_F(QuizMusicTest, PicksAndRevealsFollowTheirTimes)
     Advance(0.1s);
     EXPECT_FALSE(IsBlocked() || CanPressMain());
     const QString first = Question();
-    Tap(rightOf());
+    Tap(RightAnswer());
     Advance(2s);
     EXPECT_EQ(TextOf("rightLabel"), "1");
     EXPECT_EQ(PlayingSounds().filter("sounds/right-").size(), 1);
@@ -103,10 +75,10 @@ TEST_F(QuizMusicTest, PicksAndRevealsFollowTheirTimes)
     // The reveal blinks the right answer at once, shows no cover, and brings the next question after 3 s.
     const QString second = Question();
     Tap("Đáp Án");
-    EXPECT_EQ(rightOf()->CurrentLook(), AnswerItem::Right);
+    EXPECT_EQ(RightAnswer()->CurrentLook(), AnswerItem::Right);
     EXPECT_FALSE(IsBlocked());
     EXPECT_FALSE(CanPressMain());
-    Tap(wrongOf());
+    Tap(WrongAnswer());
     Advance(2.9s);
     EXPECT_EQ(Question(), second);
     Advance(0.1s);
@@ -115,7 +87,7 @@ TEST_F(QuizMusicTest, PicksAndRevealsFollowTheirTimes)
     EXPECT_EQ(TextOf("rightLabel") + TextOf("wrongLabel"), "11");
 
     // The last one answered right ends the game on a button that waits; the keys still leave.
-    Tap(rightOf());
+    Tap(RightAnswer());
     Advance(2s);
     EXPECT_TRUE(IsShown("endGame"));
     EXPECT_EQ(TextOf("skipButton"), "Tiếp Theo");
@@ -187,10 +159,7 @@ TEST_F(QuizMusicTest, LeavingWhileTheSoundPlaysGivesTheMusicBack)
         Advance(10s);
         EXPECT_EQ(PartIndex(), key == Qt::Key_Right ? 2 : 0);
         EXPECT_GT(AudioManager::Instance->GetBackgroundVolume(), 0);
-        Scene().GoToHomeScreen();
-        Settle();
-        parts.clear();
-        package.clear();
+        StartAgain();
     }
 }
 
