@@ -225,5 +225,15 @@ def music_quiz():
         write_tune(f"{folder}/{name}", sound)
 
 
+def find_picture():
+    """The picture that the pieces hide: a mother and her child on the crossing, with the traffic waiting."""
+    pair = (at(140, 0, person(MOTHER, left=(-136, -186), step=0.5, eyes="happy"))
+            + at(-150, 0, person(GIRL, right=(110, -190), step=-0.5, satchel=GRAPE, mouth="open")))
+    page = (street(960) + at(1360, 664, on_post(crossing_light(True), 230)) + at(960, 900, pair, 0.78)
+            + at(400, 960, car(TEAL), 0.95) + at(1560, 815, car(SUN), 0.75, flip=True))
+    # The page, 1920 x 1080, fills the picture's height and loses a little at its sides.
+    write_picture(f"{LESSON}/find-picture/picture.png", at(-71, 0, page, 800 / 1080), (1280, 800))
+
+
 if __name__ == "__main__":
-    run(slides, crossing_story, helmet_steps, picture_quiz, music_quiz)
+    run(slides, crossing_story, helmet_steps, picture_quiz, music_quiz, find_picture)
