@@ -132,19 +132,28 @@ void FindPictureGame::ChooseSlice(const SliceInfo& sliceInfo)
         *boxAnswerSubQuestion, sliceInfo.question.answer, [this](const AnswerInfo& answer) { ChooseAnswer(answer); });
 }
 
-void FindPictureGame::ChooseAnswer(const AnswerInfo& answer)
+// A wrong answer may be tried again after a while; a right one settles the question.
+void FindPictureGame::Judge(BoxAnswer& box, const AnswerInfo& answer, const std::function<void()>& onRight)
 {
-    boxAnswerSubQuestion->blocker->SetActive(true);
+    box.blocker->SetActive(true);
     PlaySound(_soundClick);
     if (!answer.isCorrect) {
         DelayAction(JudgeDelay, [this] { PlaySound(_soundWrong); });
-        DelayAction(RetryDelay, [this] { boxAnswerSubQuestion->blocker->SetActive(false); });
+        DelayAction(RetryDelay, [&box] { box.blocker->SetActive(false); });
         return;
     }
-    // The piece that was answered, whichever has been tapped since.
-    boxAnswerSubQuestion->Lock();
-    DelayAction(JudgeDelay, [this, slice = _choosedSlice] {
+    box.Lock();
+    DelayAction(JudgeDelay, [this, onRight] {
         PlaySound(_soundRight);
+        if (_boxSlice)
+            onRight();
+    });
+}
+
+void FindPictureGame::ChooseAnswer(const AnswerInfo& answer)
+{
+    // The piece that was answered, whichever has been tapped since.
+    Judge(*boxAnswerSubQuestion, answer, [this, slice = _choosedSlice] {
         _boxSlice->EnableAll();
         _boxSlice->Open(slice);
     });
@@ -162,20 +171,9 @@ void FindPictureGame::ShowBoxMainAnswer()
 
 void FindPictureGame::ChooseMainAnswer(const AnswerInfo& answer)
 {
-    boxAnswerMainQuestion->blocker->SetActive(true);
-    PlaySound(_soundClick);
-    if (!answer.isCorrect) {
-        DelayAction(JudgeDelay, [this] { PlaySound(_soundWrong); });
-        DelayAction(RetryDelay, [this] { boxAnswerMainQuestion->blocker->SetActive(false); });
-        return;
-    }
-    boxAnswerMainQuestion->Lock();
-    DelayAction(JudgeDelay, [this] {
-        PlaySound(_soundRight);
-        if (_boxSlice)
-            _boxSlice->OpenAll();
-    });
-    DelayAction(FinishDelay, [this] { blocker->SetActive(true); });
+    Judge(*boxAnswerMainQuestion, answer, [this] { _boxSlice->OpenAll(); });
+    if (answer.isCorrect)
+        DelayAction(FinishDelay, [this] { blocker->SetActive(true); });
 }
 
 void FindPictureGame::QuickFinal()

@@ -59,6 +59,7 @@ private:
     bool LoadQuestionData();
     void SetData(FindPictureContainerJson json);
     void ChooseSlice(const SliceInfo& sliceInfo);
+    void Judge(BoxAnswer& box, const AnswerInfo& answer, const std::function<void()>& onRight);
     void ChooseAnswer(const AnswerInfo& answer);
     void ChooseMainAnswer(const AnswerInfo& answer);
     // Moves the picture to its place beside the answers, and slides the answers in.
