@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Draws lesson 1, An toàn giao thông."""
 from street import *
+import road_sounds
 import tunes
 
 LESSON = "lessons/1"
@@ -50,19 +51,25 @@ def signs():
                  (post + at(0, -16, no_walking_sign()), "Cấm đi bộ", "Em không đi\nvào đường này", RED))
 
 
-def where_to_play():
-    sky = at(250, -130, cloud(), 0.5)
-    yard = (sky + rect(-400, 50, 800, 160, GRASS) + at(-380, 60, fence(20), 0.9) + at(-290, 90, round_tree(), 1.05)
+def playing_in_yard(mark=True):
+    return (at(250, -130, cloud(), 0.5) + rect(-400, 50, 800, 160, GRASS) + at(-380, 60, fence(20), 0.9)
+            + at(-290, 90, round_tree(), 1.05)
             + at(-110, 180, person(PLAYING_BOY, (-120, -200), (120, -240), 1, mouth="open"), 0.8) + at(30, 140, ball(), 0.85)
             + at(190, 180, person(PLAYING_GIRL, (-130, -270), (130, -270), eyes="happy", mouth="open"), 0.8)
-            + at(316, -136, verdict(True), 0.9))
-    road = (sky + rect(-400, 10, 800, 40, "#F7E3C1") + rect(-400, 50, 800, 160, ASPHALT)
+            + (at(316, -136, verdict(True), 0.9) if mark else ""))
+
+
+def playing_on_road(mark=True):
+    return (at(250, -130, cloud(), 0.5) + rect(-400, 10, 800, 40, "#F7E3C1") + rect(-400, 50, 800, 160, ASPHALT)
             + line("M-380 130h80m80 0h80m80 0h80m80 0h80m80 0h80", "#FFE08A", 8) + at(250, 130, car(CORAL), 0.75, flip=True)
             + at(-210, 180, person(PLAYING_BOY, (-120, -250), (120, -250), 1, mouth="worried", gaze=1), 0.8)
             + at(-70, 146, ball(), 0.85) + line("M62 -16l-24 -26M46 20l-34 -10M94 -36l-6 -32", RED, 9)
-            + at(316, -136, verdict(False), 0.9))
-    return cards("Em chơi ở đâu?", (yard, "Nên", "Chơi ở sân trường, công viên", GREEN),
-                 (road, "Không nên", "Đá bóng dưới lòng đường", RED))
+            + (at(316, -136, verdict(False), 0.9) if mark else ""))
+
+
+def where_to_play():
+    return cards("Em chơi ở đâu?", (playing_in_yard(), "Nên", "Chơi ở sân trường, công viên", GREEN),
+                 (playing_on_road(), "Không nên", "Đá bóng dưới lòng đường", RED))
 
 
 def riding():
@@ -141,5 +148,92 @@ def helmet_steps():
                 tunes.soundtrack(tunes.STREET[1:], 12.5, *((start + 2.2, tunes.CHIME) for start, _ in steps)))
 
 
+# The picture quiz: pictures to pick from, 960 x 592, and the sounds of its questions.
+CELL = (960, 592)
+
+
+def view(content, wash="#E3F4FF"):
+    """A picture of the quiz, drawn about its centre."""
+    width, height = CELL
+    return rect(0, 0, width, height, gradient(wash, WHITE)) + at(width / 2, height / 2, content)
+
+
+def lamp_on_a_corner(lamp, size=1.4):
+    return view(rect(-480, 190, 960, 110, "#F7E3C1") + at(-300, -170, cloud(), 0.5) + at(330, 200, bush(), 0.8)
+                + at(0, 250, lamp, size))
+
+
+def bust(look, hat, wash):
+    shoulders = (rect(-40, 60, 80, 80, SKIN_DARK, 20)
+                 + path("M-240 300C-240 150 -130 112 0 112C130 112 240 150 240 300Z", look.shirt)
+                 + path("M-44 112H44L0 168Z", SKIN))
+    return view(at(-330, -170, sparkle(), 1.6) + at(340, 150, star(), 0.5) + shoulders
+                + at(0, -20, head(look, mouth="open", hat=hat), 1.3), wash)
+
+
+def conical_hat():
+    ribs = line("".join(f"M0 -215L{x} -40" for x in range(-120, 130, 48)), shade("#F3D27A", 0.2), 4)
+    return soft("M-190 -36L0 -215L190 -36Q0 -8 -190 -36Z", "#F3D27A", 6) + ribs + line("M-190 -36Q0 -8 190 -36", "#D9AE4F", 10)
+
+
+def wool_hat():
+    return (path("M-98 -26C-110 -180 110 -180 98 -26Z", CORAL) + rect(-106, -58, 212, 44, shade(CORAL), 20)
+            + circle(0, -168, 30, CREAM) + line("M-50 -100Q0 -116 50 -100", tint(CORAL), 8))
+
+
+def cap():
+    return (ellipse(96, -44, 110, 24, shade(BLUE, 0.25)) + path("M-96 -36C-100 -170 100 -170 96 -36Z", BLUE)
+            + circle(0, -146, 12, SUN) + line("M-96 -38Q0 -58 96 -38", shade(BLUE), 10))
+
+
+def on_the_street(*figures):
+    road = (rect(-480, -300, 960, 300, gradient("#8ED6FF", "#E4F7FF")) + at(-260, -190, cloud(), 0.5)
+            + at(200, -40, shop_house("#FFE9A8", 240, ORANGE), 0.9) + at(-150, -40, shop_house("#BFE6DD", 220, TEAL), 0.9)
+            + rect(-480, -40, 960, 120, "#F7E3C1") + rect(-480, 80, 960, 220, ASPHALT)
+            + line("M-470 200h100m90 0h100m90 0h100m90 0h100m90 0h100", "#FFE08A", 10))
+    return view(road + "".join(figures))
+
+
+def picture_quiz():
+    folder = f"{LESSON}/picture-quiz"
+    pictures = {
+        "walk-green": lamp_on_a_corner(on_post(crossing_light(True), 180)),
+        "walk-red": lamp_on_a_corner(on_post(crossing_light(False), 180)),
+        "light-red": lamp_on_a_corner(on_post(traffic_light(STOP), 240), 1.12),
+        "light-yellow": lamp_on_a_corner(on_post(traffic_light(WAIT), 240), 1.12),
+        "helmet": bust(PLAYING_BOY, strap() + helmet(SUN), "#E3F4FF"),
+        "straw-hat": bust(PLAYING_GIRL, conical_hat(), "#FFF1D6"),
+        "wool-hat": bust(Look("short", TEAL, PRIMARY), wool_hat(), "#E8F6E4"),
+        "cap": bust(Look("bunches", CORAL, GRAPE, True), cap(), "#F1EAFF"),
+        "safe-walk": on_the_street(at(-60, 70, walking_together(0.6), 0.62), at(330, 280, car(GRAPE), 0.6, flip=True)),
+        "run-across": on_the_street(at(380, 290, car(CORAL), 0.75, flip=True),
+                                    at(-120, 250, person(PLAYING_BOY, (-130, -300), (130, -300), 1, mouth="open"), 0.62)),
+        "ball-on-road": view(at(0, 20, playing_on_road(mark=False), 1.2)),
+        "yard": view(at(0, 20, playing_in_yard(mark=False), 1.2), "#DDF3FF"),
+    }
+    for name, picture in pictures.items():
+        write_picture(f"{folder}/{name}.png", picture, CELL)
+    for name, sound in (("crossing.ogg", road_sounds.crossing_signal()), ("scooter.ogg", road_sounds.engine()),
+                        ("horn.ogg", road_sounds.car_horn())):
+        write_tune(f"{folder}/{name}", sound)
+
+
+def music_quiz():
+    folder = f"{LESSON}/music-quiz"
+    for name, sound in (("ambulance.ogg", road_sounds.ambulance()), ("bicycle-bell.ogg", road_sounds.bicycle_bell()),
+                        ("whistle.ogg", road_sounds.whistle(3)), ("horn.ogg", road_sounds.car_horn())):
+        write_tune(f"{folder}/{name}", sound)
+
+
+def find_picture():
+    """The picture that the pieces hide: a mother and her child on the crossing, with the traffic waiting."""
+    pair = (at(140, 0, person(MOTHER, left=(-136, -186), step=0.5, eyes="happy"))
+            + at(-150, 0, person(GIRL, right=(110, -190), step=-0.5, satchel=GRAPE, mouth="open")))
+    page = (street(960) + at(1360, 664, on_post(crossing_light(True), 230)) + at(960, 900, pair, 0.78)
+            + at(400, 960, car(TEAL), 0.95) + at(1560, 815, car(SUN), 0.75, flip=True))
+    # The page, 1920 x 1080, fills the picture's height and loses a little at its sides.
+    write_picture(f"{LESSON}/find-picture/picture.png", at(-71, 0, page, 800 / 1080), (1280, 800))
+
+
 if __name__ == "__main__":
-    run(slides, crossing_story, helmet_steps)
+    run(slides, crossing_story, helmet_steps, picture_quiz, music_quiz, find_picture)

@@ -157,9 +157,9 @@ def captions(t, *lines):
 # Rendering
 
 
-def _staged(page):
+def _staged(page, size=(WIDTH, HEIGHT)):
     """The page on the film stage, which is 1000 high about its centre."""
-    return at(0, 0, at(-WIDTH / 2, -HEIGHT / 2, page), 1000 / HEIGHT)
+    return at(0, 0, at(-size[0] / 2, -size[1] / 2, page), 1000 / size[1])
 
 
 def _target(name):
@@ -167,9 +167,9 @@ def _target(name):
     return DATA / name
 
 
-def write_picture(name, content):
+def write_picture(name, content, size=(WIDTH, HEIGHT)):
     png = io.BytesIO()
-    film.paint(_staged(content), size=(WIDTH, HEIGHT)).write_to_png(png)
+    film.paint(_staged(content, size), size=size).write_to_png(png)
     command = ["pngquant", "--nofs", "--speed", "1", "--strip", "--force", "--output", _target(name), "-"]
     subprocess.run(command, input=png.getvalue(), check=True)
 

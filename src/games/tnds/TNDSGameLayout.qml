@@ -33,13 +33,7 @@ TNDSGame {
         id: end
         onProceed: game.NextPart()
 
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 4 * Theme.gap
-
-            ScoreCounter { label.text: rights.label.text }
-            ScoreCounter { label.text: wrongs.label.text; correct: false }
-        }
+        ScoreRow { rightCount: rights.label.text; wrongCount: wrongs.label.text }
     }
 
     MainButton { id: mainButton; text: "Đáp Án"; onClicked: game.AutoChooseRightAnswer() }
