@@ -27,7 +27,8 @@ void FortuneWheelGame::OnCreate()
 {
     spin->items.clear();
     for (const WheelSlice* slice : std::as_const(container->slices))
-        spin->items.push_back({.text = slice->value, .chance = int(slice->rate * ChancesPerRate), .color = slice->color});
+        spin->items.push_back(
+            {.text = slice->value, .chance = int(slice->rate * ChancesPerRate), .color = slice->color});
     spin->AutoGenerateSpin();
     spin->onFinish = [this](int index) { OnFinishSpin(index); };
     spin->conditionResult = [this](int index) { return CheckResultSpin(index); };
@@ -201,27 +202,32 @@ void FortuneWheelGame::ChooseChar(const CharSelectInfo& charObject)
     PlaySoundClick();
 }
 
-void FortuneWheelGame::FindCharInAnswer(const QString& strValue)
+Timeline FortuneWheelGame::PulseCells(const std::function<void(ItemCharAnswer*)>& check)
 {
-    itemValidate.clear();
+    Timeline last;
     const QList<ItemCharAnswer*> cells = boxAnswer->GetItemsActive();
     for (int index = 0; index < cells.size(); ++index) {
         ItemCharAnswer* cell = cells[index];
         cell->SetLocalScale(1);
-        Timeline check = Sequence()
-                             .Wait(CellStagger * index)
-                             .Then(Scale(cell, CellScale, CellGrowTime))
-                             .Call([this, cell, strValue] {
-                                 if (!cell->ValidateCharValue(strValue))
-                                     return;
-                                 validateChar += 1;
-                                 itemValidate.append(cell);
-                                 PlaySound(_winSound);
-                             })
-                             .Then(Scale(cell, 1, CellGrowTime));
-        if (index == cells.size() - 1)
-            check.Call([this] { FinalEffect(); });
+        last = Sequence()
+                   .Wait(CellStagger * index)
+                   .Then(Scale(cell, CellScale, CellGrowTime))
+                   .Call([cell, check] { check(cell); })
+                   .Then(Scale(cell, 1, CellGrowTime));
     }
+    return last;
+}
+
+void FortuneWheelGame::FindCharInAnswer(const QString& strValue)
+{
+    itemValidate.clear();
+    PulseCells([this, strValue](ItemCharAnswer* cell) {
+        if (!cell->ValidateCharValue(strValue))
+            return;
+        validateChar += 1;
+        itemValidate.append(cell);
+        PlaySound(_winSound);
+    }).Call([this] { FinalEffect(); });
 }
 
 void FortuneWheelGame::FinalEffect()
@@ -301,17 +307,10 @@ void FortuneWheelGame::ShowAnswer()
     boxChooseChar->EnableAll(false);
 
     itemValidate.clear();
-    const QList<ItemCharAnswer*> cells = boxAnswer->GetItemsActive();
-    for (int index = 0; index < cells.size(); ++index) {
-        ItemCharAnswer* cell = cells[index];
-        Timeline open = Sequence()
-                            .Wait(CellStagger * index)
-                            .Then(Scale(cell, CellScale, CellGrowTime))
-                            .Call([cell] { cell->ValidateCharValue(cell->data->strValue.toUpper()); })
-                            .Then(Scale(cell, 1, CellGrowTime));
-        if (index == cells.size() - 1)
-            open.Call([this] { FinalEffect(); }).Wait(RankingPause).Call([this] { ShowFinalPopup(); });
-    }
+    PulseCells([](ItemCharAnswer* cell) { cell->ValidateCharValue(cell->data->strValue.toUpper()); })
+        .Call([this] { FinalEffect(); })
+        .Wait(RankingPause)
+        .Call([this] { ShowFinalPopup(); });
 }
 
 void FortuneWheelGame::ShowFinalPopup()
@@ -320,13 +319,11 @@ void FortuneWheelGame::ShowFinalPopup()
     blockSpin->SetActive(true);
     blockTouchChar->SetActive(true);
     BoxUsers::DataList& teams = boxUsers->DataSource();
-    std::stable_sort(teams.begin(), teams.end(), [](const auto& first, const auto& second) {
-        return first->score > second->score;
-    });
+    std::stable_sort(
+        teams.begin(), teams.end(), [](const auto& first, const auto& second) { return first->score > second->score; });
     for (int row = 0; row < usersFinal.size(); ++row) {
-        usersFinal[row]->SetData(row < teams.size()
-                ? teams[row]
-                : std::make_shared<UserInfo>(UserInfo{.id = QString::number(row + 1)}));
+        usersFinal[row]->SetData(
+            row < teams.size() ? teams[row] : std::make_shared<UserInfo>(UserInfo{.id = QString::number(row + 1)}));
     }
     popUpEnd->SetActive(true);
 }

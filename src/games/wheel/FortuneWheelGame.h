@@ -69,6 +69,8 @@ protected:
 private:
     // Ends whatever a spin or a letter has set going, so that nothing of it scores any more.
     void StopPlay();
+    // Grows each cell in turn and runs `check` on it at its largest. Gives the last cell's sequence, to go on from.
+    Timeline PulseCells(const std::function<void(ItemCharAnswer*)>& check);
     // Adds the points of the letter just checked to the playing team, once.
     void ChargeCurrentTeam(int points);
     WheelSlice::WheelType SliceType(int index) const;

@@ -13,7 +13,7 @@ FortuneWheelGame {
     readonly property var sliceKinds: [
         { name: "Điểm số", color: Theme.primary, text: "Mỗi chữ cái đúng được cộng số điểm ghi trên ô." },
         { name: "Nhân đôi", color: Theme.leaf, text: "Mỗi chữ cái đúng được thêm số điểm đội đang có." },
-        { name: "Chia đôi", color: Theme.coral, text: "Đội mất một nửa số điểm cho mỗi chữ cái đúng, và cả khi đoán sai." },
+        { name: "Chia đôi", color: Theme.deepCoral, text: "Đội mất một nửa số điểm cho mỗi chữ cái đúng, và cả khi đoán sai." },
         { name: "Mất lượt", color: Theme.softInk, text: "Đội nhường lượt cho đội tiếp theo." },
         { name: "Thêm lượt", color: Theme.sun, text: "Đội được thêm một lượt quay." },
         { name: "May mắn", color: Theme.grape, text: "Không có điểm, nhưng đoán đúng vẫn được quay tiếp." }
@@ -350,7 +350,10 @@ FortuneWheelGame {
             icon: "replay"
             color: Theme.white
             text: "Chơi lại"
-            onClicked: game.Replay()
+            onClicked: {
+                game.PlaySoundClick();
+                game.Replay();
+            }
         }
     }
 }

@@ -23,12 +23,14 @@ ItemChar {
         id: button
         anchors.fill: parent
         text: letter.text
-        opacity: face.color.a
         onClicked: key.ExecuteFirst()
 
         ButtonFace {
+            // A key that cannot be used yet is pale.
+            readonly property color solid: Qt.rgba(face.color.r, face.color.g, face.color.b, 1)
+
             button: button
-            color: Qt.rgba(face.color.r, face.color.g, face.color.b, 1)
+            color: face.color.a < 1 ? Qt.tint(solid, "#A6FFFFFF") : solid
             greysOut: false
             radius: 20
 
@@ -36,7 +38,7 @@ ItemChar {
                 id: letter
                 anchors.fill: parent
                 fontSize: 38
-                color: face.color.hslLightness > 0.7 ? Theme.softInk : Theme.white
+                color: face.color.a < 1 || face.color.hslLightness > 0.7 ? Theme.softInk : Theme.white
             }
         }
     }

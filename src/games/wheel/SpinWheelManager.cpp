@@ -227,10 +227,9 @@ void SpinWheelManager::AutoGenerateSpin()
     QVariantList slices;
     for (int index = 0; index < int(items.size()); ++index) {
         const SpinItem& item = items[index];
-        const QColor color = randomColor
-            ? QColor::fromRgbF(float(Random::Range(0.0, 1.0)), float(Random::Range(0.0, 1.0)),
-                  float(Random::Range(0.0, 1.0)))
-            : item.color;
+        const QColor color = randomColor ? QColor::fromRgbF(float(Random::Range(0.0, 1.0)),
+                                 float(Random::Range(0.0, 1.0)), float(Random::Range(0.0, 1.0)))
+                                         : item.color;
         QVariantMap slice;
         slice["text"] = item.text.isEmpty() ? QString("item %1").arg(index) : item.text;
         slice["icon"] = item.icon;
@@ -265,7 +264,8 @@ void SpinWheelManager::TestAddRandomSlice()
 {
     const QString icon = items.empty() ? QString() : items[Random::Range(0, int(items.size()))].icon;
     AddSlice(QString("test%1").arg(Random::Range(0, DrawRange)), icon, 1,
-        QColor::fromRgbF(float(Random::Range(0.0, 1.0)), float(Random::Range(0.0, 1.0)), float(Random::Range(0.0, 1.0))));
+        QColor::fromRgbF(
+            float(Random::Range(0.0, 1.0)), float(Random::Range(0.0, 1.0)), float(Random::Range(0.0, 1.0))));
 }
 
 void SpinWheelManager::TestRemoveLastSlice()

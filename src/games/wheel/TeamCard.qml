@@ -56,13 +56,4 @@ BoxUser {
     }
 
     Label { id: name; visible: false }
-
-    Icon {
-        visible: team.turn
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -44
-        name: "down"
-        size: 40
-        color: Theme.deepCoral
-    }
 }

@@ -7,8 +7,19 @@ using testing::Contains;
 using testing::Not;
 
 // The slices of the layout, by position on the wheel.
-enum Slice { S100 = 0, LostTurn = 1, S200 = 2, Double = 3, S300 = 4, Lucky = 5, S400 = 6, Divine = 7, S500 = 8,
-    MoreTurn = 9, S150 = 10 };
+enum Slice {
+    S100 = 0,
+    LostTurn = 1,
+    S200 = 2,
+    Double = 3,
+    S300 = 4,
+    Lucky = 5,
+    S400 = 6,
+    Divine = 7,
+    S500 = 8,
+    MoreTurn = 9,
+    S150 = 10
+};
 
 class FortuneWheelGameTest : public LessonTest
 {
@@ -287,6 +298,7 @@ TEST_F(FortuneWheelGameTest, OnlyTheFirstTapOnTheTeamCountCounts)
 {
     PlayPart("3", R"({"data":[{"q":"Một?","a":"MOT"},{"q":"Hai?","a":"HAI"}]})");
     Advance(0.5s);
+    Screenshot("wheel-teams");
     Tap("2 đội");
     Tap("3 đội");
     Advance(0.5s);
@@ -340,6 +352,20 @@ TEST_F(FortuneWheelGameTest, LongAnswersShrinkToFitTheirRow)
         const QRectF place = cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height()));
         EXPECT_TRUE(room.adjusted(-1, -1, 1, 1).contains(place));
     }
+}
+
+TEST_F(FortuneWheelGameTest, TheSampleLessonHasAWheel)
+{
+    PlayDemoPart("3");
+    Tap("2 đội");
+    Advance(0.5s);
+    EXPECT_THAT(TextOf("questionLabel").toStdString(), testing::HasSubstr("?"));
+    EXPECT_GE(Cells().size(), 4);
+    for (const QString& cell : Cells())
+        EXPECT_EQ(cell, "?");
+    Screenshot("wheel-demo");
+    EXPECT_EQ(SpinTo({S200}), S200);
+    Screenshot("wheel-demo-spun");
 }
 
 TEST_F(FortuneWheelGameTest, APointsSliceThatIsNoNumberIsWorthNothing)

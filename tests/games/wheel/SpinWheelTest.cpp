@@ -3,8 +3,6 @@
 
 namespace {
 
-
-
 class SpinWheelTest : public AppTest
 {
 protected:
@@ -54,7 +52,8 @@ protected:
 TEST_F(SpinWheelTest, DrawsEachSliceByItsShareOfAThousand)
 {
     const std::vector<SpinItem> items{{.chance = 1}, {.chance = 1}, {.chance = 2}};
-    for (const auto& [r, index] : std::vector<std::pair<int, int>>{{0, 0}, {249, 0}, {250, 1}, {499, 1}, {500, 2}, {999, 2}})
+    for (const auto& [r, index] :
+        std::vector<std::pair<int, int>>{{0, 0}, {249, 0}, {250, 1}, {499, 1}, {500, 2}, {999, 2}})
         EXPECT_EQ(SpinWheelManager::DrawIndex(items, r), index) << r;
 }
 
