@@ -150,13 +150,15 @@ WheelSlice::WheelType FortuneWheelGame::SliceType(int index) const
 bool FortuneWheelGame::CheckResultSpin(int index) const
 {
     const WheelSlice::WheelType type = SliceType(index);
+    if (!CurrentTurn())
+        return true;
     return !(CurrentTurn()->score == 0 && (type == WheelSlice::DOUBLE || type == WheelSlice::DIVINE));
 }
 
 void FortuneWheelGame::OnFinishSpin(int index)
 {
     // After the teacher's reveal the wheel only comes to rest.
-    if (_over)
+    if (_over || !CurrentTurn())
         return;
     currentScoreTeam->SetText(spin->items[index].text);
     const int old = countTurn;
@@ -266,6 +268,8 @@ void FortuneWheelGame::ChargeCurrentTeam(int points)
 {
     // The points of a spin count for one letter only, so a later reveal cannot charge them again.
     cacheScore = 0;
+    if (!CurrentTurn())
+        return;
     CurrentTurn()->score += points;
     if (BoxUser* team = boxUsers->CurrentTurnItem())
         team->UpdateScore();

@@ -76,8 +76,8 @@ FortuneWheelGame {
     Graphic {
         id: outline
         localY: 262
-        width: 1244
-        height: 128
+        width: cells.cellsSize.width + 4 * Theme.gap
+        height: cells.cellsSize.height + 3 * Theme.gap
         visible: false
 
         Box { anchors.fill: parent; radius: 30; color: "transparent"; border.width: 8; border.color: outline.color }

@@ -127,6 +127,8 @@ class BoxCharAnswer : public ZOR_BASE_BOX(ItemCharAnswer, CharAnswerInfo)
     ZOR_FIELD(int, limitCol, 12)
     // The room that the cells have; a longer answer is made smaller to fit it.
     ZOR_FIELD(QSizeF, area)
+    // The size that the cells of the answer take on screen.
+    ZOR_STATE(QSizeF, cellsSize, CellsSize)
 
 public:
     // Lays the answer out: the leading words that fit in `limitCol` make the first line.
