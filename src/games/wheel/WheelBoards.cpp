@@ -241,8 +241,8 @@ void BoxCharAnswer::SetAnswer(const QString& answer)
     const int perLine = std::min(columns, int(cells.size()));
     const int lines = int((cells.size() + perLine - 1) / perLine);
     const QSizeF cell = grid->CellSize();
-    const double scale =
-        std::min({1.0, area.width() / (perLine * cell.width()), area.height() / (lines * cell.height())});
+    const double scale
+        = std::min({1.0, area.width() / (perLine * cell.width()), area.height() / (lines * cell.height())});
     grid->SetLocalScale(scale);
     SetCellsSize(QSizeF(perLine * cell.width(), lines * cell.height()) * scale);
 }
