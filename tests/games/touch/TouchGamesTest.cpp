@@ -1,0 +1,277 @@
+#include "games/touch/TouchTheShapeGame.h"
+#include "support/LessonTest.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+// Three wrong options and the right one last, then one wrong option.
+constexpr auto TwoShapeQuestions = R"({"data":[
+    {"question":"Biển báo cấm có hình gì?","answer":"Hình tròn","answer_last":true,
+     "wrong":["Hình vuông","Hình sao","Hình tam giác"]},
+    {"question":"Vạch kẻ đường có màu gì?","answer":"Màu trắng","wrong":["Màu tím"]}]})";
+
+const QString GameTypes[] = {"TouchTheShape"};
+
+// The screens of 4:3, 16:9 and 21:9.
+const QSize Screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+
+class TouchGamesTest : public LessonTest
+{
+protected:
+    static bool Blocked() { return Scene().disableTouch->IsActive(); }
+
+    template <class T>
+    static T& Game()
+    {
+        return *Find<T>();
+    }
+
+    static QStringList Options(const TouchGame& game)
+    {
+        QStringList shown;
+        for (int slot = 0; slot < game.OptionCount(); ++slot)
+            shown << game.textAnswers[slot]->Text();
+        return shown;
+    }
+
+    // Nothing of it on the canvas, at any of the screens.
+    static bool OutOfSightEverywhere(const QQuickItem* item)
+    {
+        bool hidden = true;
+        for (const QSize size : Screens) {
+            Resize(size.width(), size.height());
+            Settle();
+            hidden = hidden && !IsInSight(item);
+        }
+        Resize(1280, 720);
+        Settle();
+        return hidden;
+    }
+
+    // Plays one question through: its entrance, the reveal and the way to the next.
+    static void AnswerQuestion()
+    {
+        const auto* game = Find<TouchGame>();
+        Advance(8s);
+        Tap(game->textButton);
+        Advance(12s);
+        Tap(game->textButton);
+        Advance(6s);
+    }
+
+    static QByteArray Questions(const QStringList& questions, int wrong, bool last = true)
+    {
+        QJsonArray data;
+        for (const QString& question : questions) {
+            QJsonArray wrongs;
+            for (int i = 0; i < wrong; ++i)
+                wrongs.append(QString("Sai %1").arg(i + 1));
+            data.append(QJsonObject{{"question", question}, {"answer", "Đúng"}, {"answer_last", last}, {"wrong", wrongs}});
+        }
+        return QJsonDocument(QJsonObject{{"data", data}}).toJson();
+    }
+
+    static void Strip(const QString& name, std::initializer_list<double> moments)
+    {
+        double now = 0;
+        for (const double moment : moments) {
+            Advance(std::chrono::duration<double>(moment - now));
+            now = moment;
+            Screenshot(QString("%1-%2").arg(name).arg(moment * 10, 2, 'f', 0, '0'));
+        }
+    }
+};
+
+TEST_F(TouchGamesTest, ShapesArriveTakeTouchesAndRevealTheRightOne)
+{
+    PlayPart("TouchTheShape", TwoShapeQuestions);
+    auto& game = Game<TouchTheShapeGame>();
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(Options(game).size(), 4);
+    EXPECT_EQ(game.IndexCorrect(), 3);
+    EXPECT_EQ(game.textAnswers[3]->Text(), "Hình tròn");
+    EXPECT_TRUE(OutOfSightEverywhere(game.boxQuestion));
+    for (SceneObject* row : std::as_const(game.answers))
+        EXPECT_TRUE(OutOfSightEverywhere(row));
+    Advance(4.99s);
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(game.shapes[3]->Playing(), "ShapeIdle");
+    Advance(0.01s);
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(game.shapes[3]->LocalScaleX(), 1);
+    EXPECT_EQ(game.textQuestion->opacity(), 1);
+
+    // A touch crosses the option out without judging it, once however often it comes, the right one too.
+    Tap(game.shapes[1]);
+    Tap(game.shapes[1]);
+    EXPECT_THAT(PlayingSounds(), Contains("sounds/click"));
+    EXPECT_EQ(game.answerBG[1]->Color(), TouchTheShapeGame::colorsAnswer[4]);
+    EXPECT_EQ(game.shapes[1]->Playing(), "ShapeShake");
+    Tap(game.shapes[3]);
+    EXPECT_EQ(game.answerBG[3]->Color(), TouchTheShapeGame::colorsAnswer[4]);
+    EXPECT_EQ(game.answerBG[0]->Color(), TouchTheShapeGame::colorsAnswer[0]);
+
+    Tap("Đáp án");
+    EXPECT_TRUE(Blocked());
+    Advance(3.39s);
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(TextOf("textButton"), "Đáp án");
+    Advance(0.01s);
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(TextOf("textButton"), "Tiếp theo");
+    EXPECT_THAT(PlayingSounds().filter("sounds/congratulation-"), testing::SizeIs(1));
+    EXPECT_EQ(game.shapes[3]->LocalPosition(), QPointF(0, 0));
+    EXPECT_EQ(game.shapes[3]->LocalScaleX(), 1.75);
+    EXPECT_EQ(game.shapes[3]->Playing(), "ShapeShake");
+    EXPECT_EQ(game.answerBG[3]->Color(), TouchTheShapeGame::colorsAnswer[3]);
+    EXPECT_TRUE(game.shapeFaces[3]->GetSprite()->Path().endsWith("face-laugh.svg"));
+    for (int wrong : {0, 1, 2}) {
+        EXPECT_EQ(game.shapes[wrong]->LocalScaleX(), 0);
+        EXPECT_TRUE(OutOfSightEverywhere(game.answers[wrong]));
+    }
+    // After the reveal a touch changes nothing.
+    Tap(game.shapes[3]);
+    EXPECT_EQ(game.answerBG[3]->Color(), TouchTheShapeGame::colorsAnswer[3]);
+
+    Tap("Tiếp theo");
+    EXPECT_TRUE(Blocked());
+    Advance(2s);
+    EXPECT_EQ(game.textQuestion->Text(), "Vạch kẻ đường có màu gì?");
+    EXPECT_EQ(Options(game).size(), 2);
+    EXPECT_FALSE(game.shapes[2]->isVisible() || game.answers[3]->isVisible());
+    Advance(5s);
+    EXPECT_EQ(game.shapes[0]->LocalScaleX(), 1);
+    Tap("Đáp án");
+    Advance(3.4s);
+    Tap("Tiếp theo");
+    Advance(1.99s);
+    EXPECT_EQ(PartIndex(), 1);
+    Advance(0.01s);
+    EXPECT_EQ(PartIndex(), 2);
+    EXPECT_FALSE(Blocked());
+}
+
+TEST_F(TouchGamesTest, OneToFourOptionsAndTheSlotsAboveOutOfReach)
+{
+    const int wrongs[] = {3, 0, 1, 5, 2};
+    QJsonArray data;
+    for (const int wrong : wrongs)
+        data.append(QJsonDocument::fromJson(Questions({"?"}, wrong)).object()["data"].toArray()[0]);
+    PlayPart("TouchTheShape", QJsonDocument(QJsonObject{{"data", data}}).toJson());
+    const auto& game = Game<TouchTheShapeGame>();
+    for (const int wrong : wrongs) {
+        const int options = std::min(wrong, 3) + 1;
+        ASSERT_EQ(game.OptionCount(), options) << wrong;
+        EXPECT_EQ(game.IndexCorrect(), options - 1);
+        EXPECT_EQ(game.textAnswers[options - 1]->Text(), "Đúng");
+        Advance(5s);
+        for (int slot = 0; slot < TouchGame::Slots; ++slot) {
+            EXPECT_EQ(IsInSight(game.shapes[slot]), slot < options) << wrong << slot;
+            EXPECT_EQ(IsInSight(game.answers[slot]), slot < options) << wrong << slot;
+        }
+        AnswerQuestion();
+    }
+    EXPECT_EQ(PartIndex(), 2);
+}
+
+TEST_F(TouchGamesTest, TheRightOptionTakesEverySlotAlike)
+{
+    QStringList questions;
+    for (int i = 0; i < 40; ++i)
+        questions << QString::number(i);
+    PlayPart("TouchTheShape", Questions(questions, 3, false));
+    std::array<int, 4> counts{};
+    for (int i = 0; i < 40; ++i) {
+        ++counts.at(Find<TouchGame>()->IndexCorrect());
+        AnswerQuestion();
+    }
+    EXPECT_EQ(PartIndex(), 2);
+    for (const int count : counts)
+        EXPECT_GE(count, 5);
+}
+
+TEST_F(TouchGamesTest, TheLastQuestionFileCountsAndAPartWithoutQuestionsIsSkippedOnce)
+{
+    const QByteArray first = Questions({"Một"}, 1), second = Questions({"Hai"}, 1);
+    const QMap<QString, QByteArray> played[] = {{{"a.json", first}, {"b.json", second}},
+        {{"a.json", second}, {"b.JSON", first}, {"c.txt", first}}};
+    const QMap<QString, QByteArray> skipped[] = {{}, {{"a.txt", first}}, {{"a.json", first}, {"b.json", "{oops"}},
+        {{"a.json", R"({"data":[]})"}}, {{"a.json", "[1]"}}};
+    for (const QString& type : GameTypes) {
+        for (const auto& files : played)
+            AddPart(type, files);
+        for (const auto& files : skipped)
+            AddPart(type, files);
+    }
+    AddSlide();
+    PlayLesson();
+    const int perGame = std::ssize(played) + std::ssize(skipped);
+    for (int start = 0; start < perGame * std::ssize(GameTypes); start += perGame) {
+        for (int part = start; part < start + std::ssize(played); ++part) {
+            ASSERT_EQ(PartIndex(), part);
+            EXPECT_EQ(Find<TouchGame>()->textQuestion->Text(), "Hai");
+            Press(Qt::Key_Right);
+        }
+    }
+    EXPECT_EQ(Scene().PartType(), LessonPartType::PHOTO_SLIDE);
+    EXPECT_EQ(Logged("Cannot read the question file"), 2 * std::ssize(GameTypes));
+}
+
+TEST_F(TouchGamesTest, LeavingAtAnyMomentGivesTouchBackAndTheGameComesBackAtHome)
+{
+    PlayPart("TouchTheShape", TwoShapeQuestions);
+    auto& game = Game<TouchTheShapeGame>();
+    // In the entrance, in the reveal, and on the way to the next question.
+    for (const int step : {0, 1, 2}) {
+        if (step > 0) {
+            Advance(5s);
+            Tap("Đáp án");
+        }
+        if (step > 1) {
+            Advance(3.4s);
+            Tap("Tiếp theo");
+        }
+        Advance(step == 1 ? 2.7s : 1s);
+        Press(Qt::Key_Right);
+        EXPECT_EQ(PartIndex(), 2);
+        EXPECT_FALSE(Blocked());
+        Press(Qt::Key_Left);
+        ASSERT_EQ(PartIndex(), 1);
+        EXPECT_EQ(game.textQuestion->Text(), "Biển báo cấm có hình gì?");
+        Advance(5s);
+        EXPECT_FALSE(Blocked());
+        EXPECT_EQ(game.boxQuestion->LocalPosition(), QPointF(-318, 318));
+        for (int slot = 0; slot < TouchGame::Slots; ++slot) {
+            EXPECT_EQ(game.answers[slot]->LocalPosition(), QPointF(-318, 148 - 128 * slot)) << step << slot;
+            EXPECT_EQ(game.shapes[slot]->LocalPosition(), QPointF(slot % 2 ? 124 : -124, slot < 2 ? 124 : -124));
+            EXPECT_EQ(game.shapes[slot]->LocalScaleX(), 1);
+            EXPECT_EQ(game.shapes[slot]->LocalScaleY(), 1);
+            EXPECT_EQ(game.shapeFaces[slot]->opacity(), 1);
+            EXPECT_EQ(game.answerBG[slot]->Color(), TouchTheShapeGame::colorsAnswer.at(slot));
+        }
+        EXPECT_EQ(TextOf("textButton"), "Đáp án");
+        Press(Qt::Key_Left);
+        Press(Qt::Key_Right);
+    }
+}
+
+TEST_F(TouchGamesTest, ShapeScreens)
+{
+    PlayPart("TouchTheShape", TwoShapeQuestions);
+    Strip("shape-entrance", {0.6, 1.4, 2.7, 3.5, 5});
+    Tap(Game<TouchTheShapeGame>().shapes[1]);
+    Advance(0.3s);
+    Screenshot("shape-touched");
+    Tap("Đáp án");
+    Strip("shape-reveal", {1.2, 2.6, 2.9, 3.4, 4.5});
+    Tap("Tiếp theo");
+    Strip("shape-exit", {0.4, 1.2, 1.8});
+}
+
+} // namespace
