@@ -37,6 +37,10 @@ public:
     bool IsAnswered() const { return isAnswered; }
 
 protected:
+    // In seconds: most slides, and the pause between one figure leaving and the next.
+    static constexpr double Slide = 0.5;
+    static constexpr double RemoveStagger = 0.35;
+
     TouchGame();
 
     // The figures that the class touches, by slot.

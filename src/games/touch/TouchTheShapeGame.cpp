@@ -4,13 +4,11 @@
 
 namespace {
 
-constexpr double Slide = 0.5;
 constexpr double FlipStep = 0.3;
 constexpr double BoxDrop = 500;
-constexpr double OffStage = 1500;
+constexpr double ShapeOffStage = 1500;
 constexpr double RowStagger = 0.25;
-constexpr double RevealDelay = 1;
-constexpr double RemoveStagger = 0.35;
+constexpr double ShapeRevealDelay = 1;
 constexpr double RightCardScale = 1.75;
 constexpr double VanishScale = 1.5;
 
@@ -74,7 +72,7 @@ void TouchTheShapeGame::BuildQuestion(const QuizData& question, const QStringLis
         SceneObject* row = answers[slot];
         const QPointF home = HomeOf(row);
         answerBG[slot]->SetColor(colorsAnswer.at(slot));
-        row->SetLocalPosition(home - QPointF(OffStage, 0));
+        row->SetLocalPosition(home - QPointF(ShapeOffStage, 0));
         row->SetLocalScale(1);
         Sequence().Wait(start).Call([this] { PlaySound(_clipAnswerSlide); }).Then(MoveX(row, home.x(), Slide));
 
@@ -134,18 +132,18 @@ void TouchTheShapeGame::RemoveWrongOptions(double delay)
         Vanish(Sequence().Wait(start), slot).Call([this, card] { Flip(card, {0, 1, 0}); });
         Sequence()
             .Wait(start + RemoveStagger)
-            .Then(MoveX(answers[slot], HomeOf(answers[slot]).x() - OffStage, Slide));
+            .Then(MoveX(answers[slot], HomeOf(answers[slot]).x() - ShapeOffStage, Slide));
     }
 }
 
 void TouchTheShapeGame::Reveal()
 {
     LessonScene::Instance->EnableTouched(false);
-    RemoveWrongOptions(RevealDelay);
+    RemoveWrongOptions(ShapeRevealDelay);
     Animator* card = shapes[indexCorrect];
     card->Play("ShapeIdle");
     Sequence()
-        .Wait(RevealDelay + 1.5)
+        .Wait(ShapeRevealDelay + 1.5)
         .Call([this] { PlayRandomSound(_clipsConrags); })
         .Then(MoveY(boxQuestion, questionPoint.y() - 250, 0.4))
         .With(MoveY(answers[indexCorrect], questionPoint.y() - 625, 0.4))
@@ -165,7 +163,7 @@ void TouchTheShapeGame::LeaveQuestion()
     LessonScene::Instance->EnableTouched(false);
     SceneObject* row = answers[indexCorrect];
     const Timeline leave = Sequence()
-                               .Then(MoveX(boxQuestion, questionPoint.x() - OffStage, Slide))
-                               .Then(MoveX(row, HomeOf(row).x() - OffStage, Slide));
+                               .Then(MoveX(boxQuestion, questionPoint.x() - ShapeOffStage, Slide))
+                               .Then(MoveX(row, HomeOf(row).x() - ShapeOffStage, Slide));
     Vanish(leave, indexCorrect).Then(ScaleX(shapes[indexCorrect], 0, Slide)).Call([this] { GoOn(); });
 }

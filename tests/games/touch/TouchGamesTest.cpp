@@ -1,3 +1,4 @@
+#include "games/touch/TouchTheChildGame.h"
 #include "games/touch/TouchTheShapeGame.h"
 #include "support/LessonTest.h"
 
@@ -16,7 +17,7 @@ constexpr auto TwoShapeQuestions = R"({"data":[
      "wrong":["Hình vuông","Hình sao","Hình tam giác"]},
     {"question":"Vạch kẻ đường có màu gì?","answer":"Màu trắng","wrong":["Màu tím"]}]})";
 
-const QString GameTypes[] = {"TouchTheShape"};
+const QString GameTypes[] = {"TouchTheShape", "TouchTheChild"};
 
 // The screens of 4:3, 16:9 and 21:9.
 const QSize Screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
@@ -25,6 +26,16 @@ class TouchGamesTest : public LessonTest
 {
 protected:
     static bool Blocked() { return Scene().disableTouch->IsActive(); }
+
+    // The touch game on screen.
+    static TouchGame* Shown()
+    {
+        for (TouchGame* game : FindAllIn<TouchGame>(Root())) {
+            if (game->IsActiveInHierarchy())
+                return game;
+        }
+        return nullptr;
+    }
 
     template <class T>
     static T& Game()
@@ -57,7 +68,7 @@ protected:
     // Plays one question through: its entrance, the reveal and the way to the next.
     static void AnswerQuestion()
     {
-        const auto* game = Find<TouchGame>();
+        const auto* game = Shown();
         Advance(8s);
         Tap(game->textButton);
         Advance(12s);
@@ -188,7 +199,7 @@ TEST_F(TouchGamesTest, TheRightOptionTakesEverySlotAlike)
     PlayPart("TouchTheShape", Questions(questions, 3, false));
     std::array<int, 4> counts{};
     for (int i = 0; i < 40; ++i) {
-        ++counts.at(Find<TouchGame>()->IndexCorrect());
+        ++counts.at(Shown()->IndexCorrect());
         AnswerQuestion();
     }
     EXPECT_EQ(PartIndex(), 2);
@@ -215,7 +226,7 @@ TEST_F(TouchGamesTest, TheLastQuestionFileCountsAndAPartWithoutQuestionsIsSkippe
     for (int start = 0; start < perGame * std::ssize(GameTypes); start += perGame) {
         for (int part = start; part < start + std::ssize(played); ++part) {
             ASSERT_EQ(PartIndex(), part);
-            EXPECT_EQ(Find<TouchGame>()->textQuestion->Text(), "Hai");
+            EXPECT_EQ(Shown()->textQuestion->Text(), "Hai");
             Press(Qt::Key_Right);
         }
     }
@@ -259,6 +270,92 @@ TEST_F(TouchGamesTest, LeavingAtAnyMomentGivesTouchBackAndTheGameComesBackAtHome
         Press(Qt::Key_Left);
         Press(Qt::Key_Right);
     }
+}
+
+constexpr auto TwoChildQuestions = R"({"data":[
+    {"question":"Bạn nào đi đúng luật?","answer":"Đi trên vỉa hè","answer_last":true,
+     "wrong":["Chạy dưới lòng đường","Đá bóng bên đường"]},
+    {"question":"Sang đường, em đi cùng ai?","answer":"Người lớn"}]})";
+
+TEST_F(TouchGamesTest, ChildrenArriveTakeTouchesAndTheTeacherShowsTheLetter)
+{
+    PlayPart("TouchTheChild", TwoChildQuestions);
+    auto& game = Game<TouchTheChildGame>();
+    ASSERT_EQ(game.IndexCorrect(), 2);
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(game.teacherFace->Playing(), "TeacherIdle");
+    EXPECT_EQ(game.resultText->Text(), "C");
+    for (const QQuickItem* part : {game.boxQuestion, game.resultImage, static_cast<SceneObject*>(game.teacherFace)})
+        EXPECT_TRUE(OutOfSightEverywhere(part));
+    Advance(2.39s);
+    EXPECT_EQ(game.kids[0]->LocalScaleX(), 1);
+    EXPECT_EQ(game.kids[2]->LocalScaleX(), 0);
+    Advance(1.1s);
+    EXPECT_TRUE(Blocked());
+    Advance(0.01s);
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(game.kids[0]->Playing(), "KidIdle");
+
+    Tap(game.kids[1]);
+    Tap(game.kids[1]);
+    EXPECT_EQ(game.kids[1]->Playing(), "KidShake");
+    EXPECT_EQ(game.kidColorImages[1]->Color(), QColor(255, 0, 0));
+    EXPECT_EQ(game.kidNameTexts[1]->Color(), QColor(255, 255, 255));
+    EXPECT_EQ(game.kidColorImages[0]->Color(), QColor(255, 255, 255));
+    EXPECT_EQ(PlayingSounds().filter("sounds/click").size(), 1);
+
+    Tap("Đáp án");
+    EXPECT_TRUE(Blocked());
+    Advance(4s);
+    EXPECT_EQ(game.answers[2]->LocalX(), 0);
+    for (const int wrong : {0, 1}) {
+        EXPECT_EQ(game.answers[wrong]->LocalScaleX(), 0);
+        EXPECT_TRUE(OutOfSightEverywhere(game.kids[wrong]));
+    }
+    Advance(0.5s);
+    EXPECT_EQ(game.kids[2]->LocalX(), -480);
+    Advance(4.94s);
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(game.teacherFace->Playing(), "TeacherShake");
+    EXPECT_EQ(game.teacherFace->LocalY(), 0);
+    EXPECT_EQ(game.resultImage->LocalY(), 0);
+    EXPECT_EQ(game.resultText->opacity(), 1);
+    Advance(0.01s);
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(TextOf("textButton"), "Tiếp theo");
+
+    Tap("Tiếp theo");
+    Advance(2.49s);
+    EXPECT_EQ(game.textQuestion->Text(), "Bạn nào đi đúng luật?");
+    EXPECT_TRUE(OutOfSightEverywhere(game.teacherFace));
+    Advance(0.01s);
+    EXPECT_EQ(game.textQuestion->Text(), "Sang đường, em đi cùng ai?");
+    EXPECT_EQ(game.OptionCount(), 1);
+    EXPECT_EQ(game.resultText->Text(), "A");
+    Advance(3.5s);
+    Tap("Đáp án");
+    // The right child stands in the first place already.
+    Advance(4s);
+    EXPECT_EQ(game.kids[0]->LocalX(), -480);
+    Advance(4.95s);
+    EXPECT_EQ(TextOf("textButton"), "Tiếp theo");
+    Tap("Tiếp theo");
+    Advance(2.5s);
+    EXPECT_EQ(PartIndex(), 2);
+    EXPECT_FALSE(Blocked());
+}
+
+TEST_F(TouchGamesTest, ChildScreens)
+{
+    PlayPart("TouchTheChild", TwoChildQuestions);
+    Strip("child-entrance", {0.4, 1.2, 2.2, 3.5});
+    Tap(Game<TouchTheChildGame>().kids[0]);
+    Advance(0.2s);
+    Screenshot("child-touched");
+    Tap("Đáp án");
+    Strip("child-reveal", {2.2, 4.2, 4.8, 5.6, 7.0, 9.45});
+    Tap("Tiếp theo");
+    Strip("child-exit", {0.3, 0.8, 1.6});
 }
 
 TEST_F(TouchGamesTest, ShapeScreens)
