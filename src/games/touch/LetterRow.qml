@@ -1,4 +1,5 @@
 import QtQuick
+import Zor.Games.Frame
 import Zor.Platform
 import Zor.Ui
 
@@ -8,6 +9,8 @@ Graphic {
 
     property int slot
     property color badge: Theme.primary
+    // 1 shows a tick, -1 a cross.
+    property int verdict: 0
     readonly property alias label: words
 
     width: 560
@@ -46,13 +49,20 @@ Graphic {
 
     Label {
         id: words
-        x: 112
-        width: parent.width - x - 3 * Theme.gap
-        height: parent.height
+        anchors.fill: parent
+        anchors.leftMargin: 112
+        anchors.rightMargin: row.verdict !== 0 ? 96 : 3 * Theme.gap
         shrink: true
         bold: true
         fontSize: Theme.answerSize
         alignment: Qt.AlignLeft | Qt.AlignVCenter
         color: Theme.textOn(row.color)
+    }
+
+    VerdictMark {
+        visible: row.verdict !== 0
+        anchors { right: parent.right; rightMargin: 2 * Theme.gap; verticalCenter: parent.verticalCenter }
+        width: 64
+        correct: row.verdict > 0
     }
 }

@@ -14,7 +14,7 @@ constexpr int Hops = 4;
 constexpr double HopTime = 0.4;
 constexpr double FirstRemoval = 1.5;
 constexpr double ChildRevealDelay = 3;
-constexpr double BlinkStep = 0.25;
+constexpr double LetterBlinkStep = 0.25;
 
 const QColor Waiting(255, 255, 255);
 const QColor Touched(255, 0, 0);
@@ -117,7 +117,7 @@ void TouchTheChildGame::Reveal()
                           .Then(MoveY(resultImage, 0, 0.25))
                           .Call([this] { PlayRandomSound(_clipsConrags); });
     for (const double alpha : {0, 1, 0, 1})
-        reveal = reveal.Then(Fade(resultText, alpha, BlinkStep));
+        reveal = reveal.Then(Fade(resultText, alpha, LetterBlinkStep));
     reveal = reveal.Call([this] { teacherFace->Play("TeacherShake"); });
     for (int hop = 0; hop < Hops; ++hop)
         reveal = reveal.Then(MoveY(kid, kidPoint.y() + Hop, HopTime)).Then(MoveY(kid, kidPoint.y(), HopTime));

@@ -1,3 +1,4 @@
+#include "games/touch/TouchTheCarGame.h"
 #include "games/touch/TouchTheChildGame.h"
 #include "games/touch/TouchTheShapeGame.h"
 #include "support/LessonTest.h"
@@ -17,7 +18,7 @@ constexpr auto TwoShapeQuestions = R"({"data":[
      "wrong":["Hình vuông","Hình sao","Hình tam giác"]},
     {"question":"Vạch kẻ đường có màu gì?","answer":"Màu trắng","wrong":["Màu tím"]}]})";
 
-const QString GameTypes[] = {"TouchTheShape", "TouchTheChild"};
+const QString GameTypes[] = {"TouchTheShape", "TouchTheChild", "TouchTheCar"};
 
 // The screens of 4:3, 16:9 and 21:9.
 const QSize Screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
@@ -356,6 +357,115 @@ TEST_F(TouchGamesTest, ChildScreens)
     Strip("child-reveal", {2.2, 4.2, 4.8, 5.6, 7.0, 9.45});
     Tap("Tiếp theo");
     Strip("child-exit", {0.3, 0.8, 1.6});
+}
+
+constexpr auto ThreeCarQuestions = R"({"data":[
+    {"question":"Xe nào chở người bệnh?","answer":"Xe cứu thương","answer_last":true,
+     "wrong":["Xe chở rác","Xe tải","Xe buýt"]},
+    {"question":"Ngồi trên ô tô, em cần làm gì?","answer":"Thắt dây an toàn","answer_last":true,"wrong":["Thò tay ra"]},
+    {"question":"Xe nào chữa cháy?","answer":"Xe cứu hỏa","answer_last":true,"wrong":["Xe đạp","Xe máy"]}]})";
+
+TEST_F(TouchGamesTest, CarsDriveInAndTheThirdTouchRevealsTheRightOne)
+{
+    PlayPart("TouchTheCar", ThreeCarQuestions);
+    auto& game = Game<TouchTheCarGame>();
+    ASSERT_EQ(game.IndexCorrect(), 3);
+    EXPECT_TRUE(Blocked());
+    EXPECT_THAT(PlayingSounds(), Contains("sounds/slide-up"));
+    for (const QQuickItem* part : {game.boxQuestion, game.answers[0], static_cast<SceneObject*>(game.cars[1])})
+        EXPECT_TRUE(OutOfSightEverywhere(part));
+    EXPECT_EQ(game.cars[2]->Playing(), "CarRun");
+    Advance(2.49s);
+    EXPECT_TRUE(Blocked());
+    Advance(0.01s);
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(game.cars[2]->Playing(), "CarIdle");
+    EXPECT_EQ(game.cars[2]->LocalPosition(), QPointF(-200, -200));
+
+    // The same wrong car twice counts once.
+    Tap(game.cars[0]);
+    Tap(game.cars[0]);
+    EXPECT_EQ(game.CountChoose(), 1);
+    EXPECT_EQ(PlayingSounds().filter("sounds/wrong-").size(), 1);
+    EXPECT_EQ(game.cars[0]->Playing(), "CarBack");
+    Advance(0.3s);
+    EXPECT_EQ(game.answers[0]->property("color").value<QColor>(), TouchTheCarGame::colorWrong);
+    Advance(2s);
+    EXPECT_TRUE(OutOfSightEverywhere(game.cars[0]));
+    Tap(game.cars[1]);
+    EXPECT_FALSE(game.IsAnswered());
+    Tap(game.cars[2]);
+    EXPECT_TRUE(game.IsAnswered());
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(game.cars[3]->Playing(), "CarIdle");
+
+    Advance(7.76s);
+    EXPECT_THAT(PlayingSounds(), Contains("sounds/trumpet"));
+    Advance(1.98s);
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(TextOf("textButton"), "Đáp án");
+    Advance(0.01s);
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(TextOf("textButton"), "Tiếp theo");
+    EXPECT_EQ(game.cars[3]->Playing(), "CarCongratulation");
+    EXPECT_EQ(game.cars[3]->LocalPosition(), QPointF(100, 0));
+    EXPECT_EQ(game.cars[3]->LocalScaleX(), 1.3);
+    EXPECT_EQ(game.answers[3]->property("color").value<QColor>(), TouchTheCarGame::colorCorrect);
+    EXPECT_EQ(game.answers[1]->property("color").value<QColor>(), TouchTheCarGame::colorWrong);
+
+    Tap("Tiếp theo");
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(game.cars[3]->Playing(), "CarRun");
+    Advance(1s);
+    EXPECT_TRUE(game.road->isVisible());
+    Advance(3.5s);
+    EXPECT_TRUE(OutOfSightEverywhere(game.cars[3]));
+    Advance(0.49s);
+    EXPECT_EQ(game.textQuestion->Text(), "Xe nào chở người bệnh?");
+    Advance(0.01s);
+    EXPECT_FALSE(game.road->isVisible());
+    EXPECT_EQ(game.textQuestion->Text(), "Ngồi trên ô tô, em cần làm gì?");
+
+    // A touch on the right car reveals at once, and its row blinks green.
+    Advance(2.5s);
+    Tap(game.cars[1]);
+    EXPECT_THAT(PlayingSounds(), Contains("sounds/ding"));
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(game.cars[0]->Playing(), "CarBack");
+    Advance(0.3s);
+    EXPECT_EQ(game.answers[1]->property("color").value<QColor>(), TouchTheCarGame::colorCorrect);
+    Advance(9.45s);
+    EXPECT_EQ(TextOf("textButton"), "Tiếp theo");
+    EXPECT_FALSE(Blocked());
+    Tap("Tiếp theo");
+    Advance(5s);
+
+    // The teacher's button sends the wrong cars back at once, and touch comes back with the words.
+    Advance(2.5s);
+    Tap("Đáp án");
+    EXPECT_EQ(game.cars[0]->Playing(), "CarBack");
+    EXPECT_EQ(game.cars[1]->Playing(), "CarBack");
+    Advance(6.74s);
+    EXPECT_TRUE(Blocked());
+    Advance(0.01s);
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(TextOf("textButton"), "Tiếp theo");
+    Tap("Tiếp theo");
+    Advance(5s);
+    EXPECT_EQ(PartIndex(), 2);
+    EXPECT_FALSE(Blocked());
+}
+
+TEST_F(TouchGamesTest, CarScreens)
+{
+    PlayPart("TouchTheCar", ThreeCarQuestions);
+    Strip("car-entrance", {0.3, 1.0, 1.8, 2.5});
+    Tap(Game<TouchTheCarGame>().cars[0]);
+    Strip("car-wrong", {0.3, 1.2});
+    Tap(Game<TouchTheCarGame>().cars[3]);
+    Strip("car-reveal", {3.5, 4.6, 5.2, 6.2, 9.75});
+    Tap("Tiếp theo");
+    Strip("car-exit", {0.6, 1.2, 2.5, 4.2});
 }
 
 TEST_F(TouchGamesTest, ShapeScreens)
