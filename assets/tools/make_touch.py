@@ -182,7 +182,7 @@ def smile(mood="smile"):
     """A round sun-like friend, 300 wide, standing on the origin at (150, 290)."""
     rays = "".join(turned(line("M0 -120V-136", SUN, 14), i * 30) for i in range(12))
     return at(150, 150, rays + circle(0, 6, 112, "#F5A623") + circle(0, 0, 112, SUN)
-              + circle(-30, -40, 40, "#FFE08A", opacity=0.6) + at(0, 0, face(mood), 1)) + ""
+              + circle(-30, -40, 40, "#FFE08A", opacity=0.6) + at(-115, -110, face(mood), 1.15))
 
 
 def main():
