@@ -164,16 +164,24 @@ def finish_road():
 
 
 def town():
-    houses = (at(260, 560, cottage(), 1.2) + at(2150, 560, cottage("#FFE3EC", GRAPE), 1.2)
-              + at(660, 540, cottage("#E3F3FF", TEAL), 0.9) + at(1760, 540, cottage(CREAM, CORAL), 0.9))
-    return (sky("#79CCFF", "#B6E6FF", "#EAF9FF", horizon=600) + at(1950, 170, sun(), 0.55)
-            + each(cloud(), (500, 180, 0.7), (1300, 130, 0.5, 0, True), (2200, 260, 0.6))
-            + hills([(0, 520), (600, 470), (1200, 500), (1800, 460), (2400, 500)], "#BCE48C")
-            + each(round_tree("#86D080"), (470, 560, 0.6), (1950, 560, 0.7), (1000, 540, 0.45), (1400, 540, 0.5))
-            + houses + rect(0, 560, WIDTH, 640, "#EFE3C9") + rect(0, 560, WIDTH, 18, "#D8C7A4")
-            + "".join(rect(x, 578, 4, 622, "#E2D3B4") for x in range(0, WIDTH, 120))
-            + at(120, 1160, traffic_light(), 1.1) + at(2290, 1160, traffic_light(), 1.1)
-            + each(bush(blossom=PINK), (60, 600, 0.7), (2360, 600, 0.7)))
+    """Houses along the far pavement, a verge of trees between the two lanes, and pavement in front."""
+    houses = (at(300, 330, cottage(), 0.9) + at(2100, 330, cottage("#FFE3EC", GRAPE), 0.9)
+              + at(760, 330, cottage("#E3F3FF", TEAL), 0.75) + at(1640, 330, cottage(CREAM, CORAL), 0.75)
+              + at(1200, 330, school(), 0.5))
+    verge = (rect(0, 540, WIDTH, 90, "#9BDA74") + rect(0, 540, WIDTH, 10, "#7CC65F")
+             + each(round_tree("#6FC65F"), (140, 600, 0.42), (620, 600, 0.36), (1780, 600, 0.36), (2260, 600, 0.42))
+             + each(bush(blossom=PINK), (380, 610, 0.45), (980, 612, 0.4), (1420, 612, 0.4), (2020, 610, 0.45))
+             + each(flower(), (460, 622, 0.5), (520, 626, 0.4), (1100, 624, 0.45), (1900, 622, 0.5)))
+    lamp = line("M0 0V-200", "#6B7BA6", 10) + line("M0 -196Q20 -220 44 -206", "#6B7BA6", 8) + circle(46, -200, 14, SUN)
+    return (sky("#79CCFF", "#B6E6FF", "#EAF9FF", horizon=330) + at(1950, 130, sun(), 0.45)
+            + each(cloud(), (500, 120, 0.6), (1300, 90, 0.45, 0, True), (2200, 170, 0.5))
+            + hills([(0, 300), (600, 250), (1200, 280), (1800, 240), (2400, 280)], "#BCE48C")
+            + each(round_tree("#86D080"), (470, 330, 0.45), (1950, 330, 0.5), (1000, 320, 0.35), (1400, 320, 0.4))
+            + houses + rect(0, 330, WIDTH, 870, "#EFE3C9") + rect(0, 330, WIDTH, 12, "#D8C7A4")
+            + verge + each(lamp, (300, 620), (1200, 620), (2100, 620))
+            + "".join(rect(x, 630, 4, 570, "#E2D3B4") for x in range(0, WIDTH, 120))
+            + rect(0, 760, WIDTH, 4, "#E2D3B4")
+            + at(80, 1180, traffic_light(), 0.9) + at(2320, 1180, traffic_light(), 0.9))
 
 
 # Touch and vote: the smile that hops at the reveal.

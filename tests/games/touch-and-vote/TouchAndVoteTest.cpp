@@ -193,6 +193,38 @@ TEST_F(TouchAndVoteTest, EachShowingReadsItsOwnFileAndAnyUnlistedTypePlaysIt)
     EXPECT_FALSE(Blocked());
 }
 
+TEST_F(TouchAndVoteTest, LeavingInTheCountdownGivesTouchBackAndTheGameComesBackClean)
+{
+    PlayPart("TouchAndVote", TwoQuestions);
+    Advance(1s);
+    Tap("Xe buýt");
+    Tap("ĐÁP ÁN");
+    Advance(3.2s);
+    ASSERT_TRUE(Blocked());
+    Press(Qt::Key_Right);
+    EXPECT_EQ(PartIndex(), 2);
+    EXPECT_FALSE(Blocked());
+    Press(Qt::Key_Left);
+    ASSERT_EQ(PartIndex(), 1);
+    auto& game = Game();
+    EXPECT_FALSE(game.smileImage->isVisible() || game.textCountdown->isVisible());
+    EXPECT_EQ(TextOf("textButtonNext"), "ĐÁP ÁN");
+    ASSERT_EQ(game.AnswerItems().size(), 5);
+    int shown = 0;
+    for (TouchAndVoteAnswer* row : FindAllIn<TouchAndVoteAnswer>(game.answerRows))
+        shown += int(row->isVisible());
+    EXPECT_EQ(shown, 5);
+    for (const TouchAndVoteAnswer* row : game.AnswerItems()) {
+        EXPECT_FALSE(row->Selected());
+        EXPECT_EQ(row->textVoted->Text(), "");
+        EXPECT_EQ(row->imageValue->Color(), TouchAndVoteAnswer::_colorDefault);
+    }
+    Advance(1s);
+    EXPECT_FALSE(Blocked());
+    Tap("Xe buýt");
+    EXPECT_TRUE(Row("Xe buýt")->Selected());
+}
+
 TEST_F(TouchAndVoteTest, Screens)
 {
     PlayPart("TouchAndVote", TwoQuestions);

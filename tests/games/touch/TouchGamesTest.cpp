@@ -187,6 +187,12 @@ TEST_F(TouchGamesTest, OneToFourOptionsAndTheSlotsAboveOutOfReach)
             EXPECT_EQ(IsInSight(game.shapes[slot]), slot < options) << wrong << slot;
             EXPECT_EQ(IsInSight(game.answers[slot]), slot < options) << wrong << slot;
         }
+        // A slot above the options takes no touch, even one that reaches the game by another way.
+        if (options < TouchGame::Slots) {
+            QMetaObject::invokeMethod(Find<TouchTheShapeGame>(), "OnClickedShape", Q_ARG(int, options));
+            EXPECT_NE(game.shapes[options]->Playing(), "ShapeShake");
+            EXPECT_EQ(game.answerBG[options]->Color(), TouchTheShapeGame::colorsAnswer.at(options));
+        }
         AnswerQuestion();
     }
     EXPECT_EQ(PartIndex(), 2);
@@ -466,6 +472,56 @@ TEST_F(TouchGamesTest, CarScreens)
     Strip("car-reveal", {3.5, 4.6, 5.2, 6.2, 9.75});
     Tap("Tiếp theo");
     Strip("car-exit", {0.6, 1.2, 2.5, 4.2});
+}
+
+TEST_F(TouchGamesTest, TheSampleLessonHasAPartOfEach)
+{
+    for (const QString& type : GameTypes) {
+        PlayDemoPart(type);
+        EXPECT_GE(Shown()->OptionCount(), 2) << type.toStdString();
+        Advance(6s);
+        EXPECT_FALSE(Blocked());
+        Scene().GoToHomeScreen();
+        Settle();
+    }
+}
+
+TEST_F(TouchGamesTest, EveryTouchGameLeftInItsRevealComesBackWithEverythingAtRest)
+{
+    for (const QString& type : GameTypes) {
+        AddPart(type, {{"q.json", Questions({"Một", "Hai"}, 3)}});
+        AddSlide();
+    }
+    PlayLesson();
+    for (int kind = 0; kind < std::ssize(GameTypes); ++kind) {
+        const int part = 2 * kind;
+        ASSERT_EQ(PartIndex(), part);
+        const TouchGame* game = Shown();
+        const auto rest = [game] {
+            QList<QList<double>> places;
+            for (const QQuickItem* item : game->findChildren<SceneObject*>()) {
+                const auto* part = static_cast<const SceneObject*>(item);
+                places << QList<double>{part->LocalX(), part->LocalY(), part->LocalScaleX(), part->LocalScaleY()};
+            }
+            return places;
+        };
+        Advance(8s);
+        const auto before = rest();
+        Tap(game->textButton);
+        // While the right card comes forward, while the teacher rises, while the right car comes forward.
+        const std::chrono::duration<double> moving[] = {2.7s, 5s, 1.8s};
+        Advance(moving[kind]);
+        Press(Qt::Key_Right);
+        EXPECT_FALSE(Blocked());
+        Press(Qt::Key_Left);
+        ASSERT_EQ(PartIndex(), part);
+        EXPECT_EQ(game->textQuestion->Text(), "Một");
+        Advance(8s);
+        EXPECT_TRUE(rest() == before) << GameTypes[kind].toStdString();
+        EXPECT_FALSE(Blocked());
+        Press(Qt::Key_Right);
+        Press(Qt::Key_Right);
+    }
 }
 
 TEST_F(TouchGamesTest, ShapeScreens)
