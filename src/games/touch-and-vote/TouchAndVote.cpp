@@ -144,11 +144,12 @@ void TouchAndVote::Reveal()
         });
         countdown = countdown.Wait(1);
     }
-    countdown.Call([this, reveal] {
-        textCountdown->SetText({});
-        textCountdown->SetActive(false);
-        PlaySound(reveal);
-    })
+    countdown
+        .Call([this, reveal] {
+            textCountdown->SetText({});
+            textCountdown->SetActive(false);
+            PlaySound(reveal);
+        })
         .Wait(0.5)
         .Call([this] {
             for (TouchAndVoteAnswer* row : std::as_const(answerItems))

@@ -122,10 +122,7 @@ void TouchAndVoteAnswer::CheckAction()
         Play(Tint(imageValue, _colorWrong, 1));
         return;
     }
-    Sequence()
-        .Then(Tint(imageValue, _colorCorrect, 0.3))
-        .Then(Tint(imageValue, _colorPicked, 0.3))
-        .Loops(3);
+    Sequence().Then(Tint(imageValue, _colorCorrect, 0.3)).Then(Tint(imageValue, _colorPicked, 0.3)).Loops(3);
 }
 
 void TouchAndVoteAnswer::Clear()

@@ -61,15 +61,12 @@ TouchAndVote {
         border.width: 8
         border.color: answersFace.color
 
-        Column {
+        VoteRows {
             id: rows
-
-            readonly property real room: panel.height - 2 * 3 * Theme.gap
-            readonly property int count: Math.max(1, game.rowCount)
-            readonly property real rowHeight: Math.min(100, (room - spacing * (count - 1)) / count)
-
+            room: panel.height - 2 * 3 * Theme.gap
+            count: game.rowCount
             x: 3 * Theme.gap
-            y: 3 * Theme.gap + (room - count * rowHeight - (count - 1) * spacing) / 2
+            y: 3 * Theme.gap + (room - height) / 2
             width: panel.width - 6 * Theme.gap
             spacing: game.rowCount > 6 ? Theme.gap : 2 * Theme.gap
         }

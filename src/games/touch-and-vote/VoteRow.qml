@@ -1,5 +1,4 @@
 import QtQuick
-import Zor.Games.Frame
 import Zor.Games.TouchAndVote
 import Zor.Platform
 import Zor.Ui
@@ -9,7 +8,7 @@ import Zor.Ui
 TouchAndVoteAnswer {
     id: row
 
-    readonly property real room: parent ? parent.rowHeight : 96
+    readonly property VoteRows rows: parent as VoteRows
 
     panel: face
     textValue: words
@@ -23,8 +22,8 @@ TouchAndVoteAnswer {
     slider: votes
     slideSoundRef: "sounds/answer-slide"
     visible: false
-    width: parent ? parent.width : 1000
-    height: room
+    width: rows ? rows.width : 1000
+    height: rows ? rows.rowHeight : 96
 
     Graphic { id: bar; color: "#48BDFF" }
     Graphic { id: plate; color: "#48BDFF" }

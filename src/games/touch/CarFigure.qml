@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zor.Games.Frame
 import Zor.Platform
@@ -92,7 +93,9 @@ Animator {
         }
     }
 
-    NumberAnimation on turn {
+    NumberAnimation {
+        target: car
+        property: "turn"
         running: car.rolling
         from: car.playing === "CarBack" ? 360 : 0
         to: car.playing === "CarBack" ? 0 : 360

@@ -39,6 +39,7 @@ Animator {
         Picture { anchors.fill: parent; source: "games/touch/kid-" + kid.variant + "-body"; detail: 1.2 }
 
         Picture {
+            id: head
             x: 150 * kid.unit - width / 2
             y: 138 * kid.unit - height / 2
             width: 300 * kid.unit / 1.1
@@ -46,7 +47,7 @@ Animator {
             detail: 1.2
             source: "games/touch/kid-" + kid.variant + "-"
                     + (kid.playing === "KidShake" ? "wonder" : kid.blinking ? "blink" : "smile")
-            transform: Rotation { origin.x: width / 2; origin.y: height * 0.8; angle: kid.shake }
+            transform: Rotation { origin.x: head.width / 2; origin.y: head.height * 0.8; angle: kid.shake }
         }
 
         Graphic {

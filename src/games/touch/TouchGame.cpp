@@ -23,7 +23,8 @@ void TouchGame::OnCreate()
     parts << boxQuestion << textQuestion;
     for (SceneObject* part : std::as_const(parts)) {
         if (part)
-            _homes.push_back({part, part->LocalPosition(), {part->LocalScaleX(), part->LocalScaleY()}, part->opacity()});
+            _homes.push_back(
+                {part, part->LocalPosition(), {part->LocalScaleX(), part->LocalScaleY()}, part->opacity()});
     }
 }
 

@@ -8,10 +8,6 @@ import Zor.Ui
 // with the letter that its car carries on the door. The right car drives off along the road at the end of a question.
 TouchTheCarGame {
     id: game
-
-    readonly property color correct: "#06CF5B"
-    readonly property color wrong: "#FF4E6F"
-
     anchors.fill: parent
     boxQuestion: box
     textQuestion: box.label
@@ -35,7 +31,8 @@ TouchTheCarGame {
         width: 400
         height: 104
         badge: Theme.white
-        verdict: Qt.colorEqual(color, game.correct) ? 1 : Qt.colorEqual(color, game.wrong) ? -1 : 0
+        // The colours of a right and of a wrong car.
+        verdict: Qt.colorEqual(color, "#06CF5B") ? 1 : Qt.colorEqual(color, "#FF4E6F") ? -1 : 0
     }
 
     Backdrop { source: "games/touch/town" }

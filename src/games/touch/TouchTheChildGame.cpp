@@ -63,20 +63,20 @@ void TouchTheChildGame::BuildQuestion(const QuizData& question, const QStringLis
         textAnswers[slot]->SetText(options[slot]);
         row->SetLocalPosition(home + QPointF(ChildOffStage, 0));
         row->SetLocalScale(1);
-        Sequence()
-            .Wait(0.5 + 0.5 * (slot / 2) + 0.25 * (slot % 2))
-            .Then(MoveX(row, home.x(), Slide))
-            .Call([this] { PlaySound(_clipAnswerShow); });
+        // Two to a line: after 0.5, 0.75, 1 and 1.25 s.
+        const int line = slot / 2;
+        Sequence().Wait(0.5 + 0.5 * line + 0.25 * (slot % 2)).Then(MoveX(row, home.x(), Slide)).Call([this] {
+            PlaySound(_clipAnswerShow);
+        });
 
         Animator* kid = kids[slot];
         kid->SetLocalPosition(HomeOf(kid));
         kid->Play("KidIdle");
         Colour(slot, false);
         kid->SetLocalScale(0);
-        Sequence()
-            .Wait(1.5 + 0.5 * slot)
-            .Then(Scale(kid, 1, 0.4).Ease(QEasingCurve::OutBack))
-            .Call([this] { PlaySound(_clipKidShow); });
+        Sequence().Wait(1.5 + 0.5 * slot).Then(Scale(kid, 1, 0.4).Ease(QEasingCurve::OutBack)).Call([this] {
+            PlaySound(_clipKidShow);
+        });
     }
     DelayAction(3.5, [] { LessonScene::Instance->EnableTouched(true); });
 }

@@ -14,8 +14,8 @@ constexpr double VanishScale = 1.5;
 
 } // namespace
 
-const std::array<QColor, 5> TouchTheShapeGame::colorsAnswer{QColor(233, 51, 214), QColor(248, 43, 106),
-    QColor(247, 93, 39), QColor(247, 147, 39), QColor(125, 125, 125)};
+const std::array<QColor, 5> TouchTheShapeGame::colorsAnswer{
+    QColor(233, 51, 214), QColor(248, 43, 106), QColor(247, 93, 39), QColor(247, 147, 39), QColor(125, 125, 125)};
 
 void TouchTheShapeGame::LoadGameAssets()
 {

@@ -84,7 +84,8 @@ protected:
             QJsonArray wrongs;
             for (int i = 0; i < wrong; ++i)
                 wrongs.append(QString("Sai %1").arg(i + 1));
-            data.append(QJsonObject{{"question", question}, {"answer", "Đúng"}, {"answer_last", last}, {"wrong", wrongs}});
+            data.append(
+                QJsonObject{{"question", question}, {"answer", "Đúng"}, {"answer_last", last}, {"wrong", wrongs}});
         }
         return QJsonDocument(QJsonObject{{"data", data}}).toJson();
     }
@@ -217,8 +218,8 @@ TEST_F(TouchGamesTest, TheRightOptionTakesEverySlotAlike)
 TEST_F(TouchGamesTest, TheLastQuestionFileCountsAndAPartWithoutQuestionsIsSkippedOnce)
 {
     const QByteArray first = Questions({"Một"}, 1), second = Questions({"Hai"}, 1);
-    const QMap<QString, QByteArray> played[] = {{{"a.json", first}, {"b.json", second}},
-        {{"a.json", second}, {"b.JSON", first}, {"c.txt", first}}};
+    const QMap<QString, QByteArray> played[]
+        = {{{"a.json", first}, {"b.json", second}}, {{"a.json", second}, {"b.JSON", first}, {"c.txt", first}}};
     const QMap<QString, QByteArray> skipped[] = {{}, {{"a.txt", first}}, {{"a.json", first}, {"b.json", "{oops"}},
         {{"a.json", R"({"data":[]})"}}, {{"a.json", "[1]"}}};
     for (const QString& type : GameTypes) {
