@@ -118,6 +118,15 @@ QList<int> TouchGame::WrongSlots() const
     return slots;
 }
 
+void TouchGame::RemoveEachWrongOption(double delay, const std::function<void(int, double, double)>& remove) const
+{
+    const QList<int> wrong = WrongSlots();
+    for (int k = 0; k < wrong.size(); ++k) {
+        const double start = delay + RemoveStagger * k;
+        remove(wrong[k], start, start + RemoveStagger);
+    }
+}
+
 bool TouchGame::TakeTouch(int index)
 {
     if (isAnswered || index < 0 || index >= _optionCount || removed.contains(index))

@@ -70,6 +70,9 @@ protected:
     void ShowSlots();
     // The options' slots other than the right one, in order.
     QList<int> WrongSlots() const;
+    // Takes the wrong options away one after another: each figure after `delay` and a stagger for each one before
+    // it, and its row a stagger later. `remove` gets the slot, the figure's start and the row's.
+    void RemoveEachWrongOption(double delay, const std::function<void(int, double, double)>& remove) const;
     // Whether a touch on this figure still counts, and if so, crosses it out.
     bool TakeTouch(int index);
     void GoOn();

@@ -92,15 +92,12 @@ void TouchTheChildGame::OnClickedKid(int index)
 
 void TouchTheChildGame::RemoveWrongOptions(double delay)
 {
-    const QList<int> wrong = WrongSlots();
-    for (int k = 0; k < wrong.size(); ++k) {
-        const int slot = wrong[k];
-        const double start = delay + RemoveStagger * k;
+    RemoveEachWrongOption(delay, [this](int slot, double start, double rowStart) {
         Animator* kid = kids[slot];
         kid->Play("KidShake");
         Sequence().Wait(start).Then(MoveY(kid, kid->LocalY() - Drop, 1).Ease(QEasingCurve::OutBack));
-        Sequence().Wait(start + RemoveStagger).Then(Scale(answers[slot], 0, Slide));
-    }
+        Sequence().Wait(rowStart).Then(Scale(answers[slot], 0, Slide));
+    });
 }
 
 void TouchTheChildGame::Reveal()

@@ -123,17 +123,12 @@ Timeline TouchTheShapeGame::Vanish(Timeline sequence, int slot)
 
 void TouchTheShapeGame::RemoveWrongOptions(double delay)
 {
-    const QList<int> wrong = WrongSlots();
-    for (int k = 0; k < wrong.size(); ++k) {
-        const int slot = wrong[k];
-        const double start = delay + RemoveStagger * k;
+    RemoveEachWrongOption(delay, [this](int slot, double start, double rowStart) {
         Animator* card = shapes[slot];
         card->Play("ShapeIdle");
         Vanish(Sequence().Wait(start), slot).Call([this, card] { Flip(card, {0, 1, 0}); });
-        Sequence()
-            .Wait(start + RemoveStagger)
-            .Then(MoveX(answers[slot], HomeOf(answers[slot]).x() - ShapeOffStage, Slide));
-    }
+        Sequence().Wait(rowStart).Then(MoveX(answers[slot], HomeOf(answers[slot]).x() - ShapeOffStage, Slide));
+    });
 }
 
 void TouchTheShapeGame::Reveal()
