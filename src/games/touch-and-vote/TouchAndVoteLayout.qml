@@ -20,7 +20,7 @@ TouchAndVote {
     textButtonNext: button
     textCountdown: countdown
     smileImage: smile
-    audioClipRefs: ["sounds/wheel-tick", "sounds/win"]
+    audioClipRefs: ["sounds/countdown", "sounds/win"]
     answerItem: Component { VoteRow {} }
 
     Graphic { id: questionFace }

@@ -86,7 +86,7 @@ TEST_F(TouchAndVoteTest, TheTeacherMarksVotesAndTheCountdownRevealsTheRightRow)
     EXPECT_TRUE(Blocked());
     EXPECT_EQ(TextOf("textCountdown"), "3");
     EXPECT_TRUE(IsInSight(game.textCountdown));
-    EXPECT_THAT(PlayingSounds(), Contains("sounds/wheel-tick"));
+    EXPECT_THAT(PlayingSounds(), Contains("sounds/countdown"));
     Advance(1s);
     EXPECT_EQ(TextOf("textCountdown"), "2");
     Advance(1s);
