@@ -12,7 +12,6 @@ SceneObject {
     visible: false
     width: 220
     height: 220
-    onVisibleChanged: if (visible) blink.restart()
 
     Picture {
         anchors.fill: parent
@@ -21,12 +20,6 @@ SceneObject {
         source: "games/touch-and-vote/smile-" + (smile.blinking ? "blink" : "laugh")
     }
 
-    SequentialAnimation {
-        id: blink
-
-        PauseAnimation { duration: 1100 }
-        PropertyAction { target: smile; property: "blinking"; value: true }
-        PauseAnimation { duration: 150 }
-        PropertyAction { target: smile; property: "blinking"; value: false }
-    }
+    Delay { visible: smile.visible; seconds: 1.1; onTriggered: smile.blinking = true }
+    Delay { visible: smile.blinking; seconds: 0.15; onTriggered: smile.blinking = false }
 }

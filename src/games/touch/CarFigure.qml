@@ -14,7 +14,7 @@ Animator {
     // The part of the car's holder's scale that its drawing undoes.
     property real drawnScale: 1
     readonly property real unit: width / 440
-    readonly property bool rolling: playing === "CarRun" || playing === "CarBack" || playing === "CarCongratulation"
+    readonly property bool rolling: playing === "CarRun" || playing === "CarCongratulation"
     property real turn: 0
     property real bounce: 0
     property real hop: 0
@@ -96,9 +96,19 @@ Animator {
     NumberAnimation {
         target: car
         property: "turn"
-        running: car.rolling
-        from: car.playing === "CarBack" ? 360 : 0
-        to: car.playing === "CarBack" ? 0 : 360
+        running: car.rolling && car.playing !== "CarBack"
+        from: 0
+        to: 360
+        duration: 700
+        loops: Animation.Infinite
+    }
+
+    NumberAnimation {
+        target: car
+        property: "turn"
+        running: car.playing === "CarBack"
+        from: 360
+        to: 0
         duration: 700
         loops: Animation.Infinite
     }
@@ -132,6 +142,6 @@ Animator {
 
         NumberAnimation { target: car; property: "hop"; to: 40 * car.unit; duration: 260; easing.type: Easing.OutQuad }
         NumberAnimation { target: car; property: "hop"; to: 0; duration: 260; easing.type: Easing.InQuad }
-        PauseAnimation { duration: 300 }
+        NumberAnimation { target: car; property: "hop"; to: 0; duration: 300 }
     }
 }

@@ -24,6 +24,8 @@ Animator {
         sway = 0;
         shake = 0;
         blinking = false;
+        if (playing === "KidShake")
+            startle.restart();
     }
 
     Button {
@@ -81,29 +83,31 @@ Animator {
         visible: kid.playing === "KidIdle"
         seconds: 2.4 + kid.variant * 0.6
         repeat: true
-        onTriggered: idle.restart()
+        onTriggered: {
+            kid.blinking = true;
+            idle.restart();
+        }
     }
+
+    Delay { visible: kid.blinking; seconds: 0.13; onTriggered: kid.blinking = false }
 
     SequentialAnimation {
         id: idle
 
-        PropertyAction { target: kid; property: "blinking"; value: true }
-        PauseAnimation { duration: 130 }
-        PropertyAction { target: kid; property: "blinking"; value: false }
         NumberAnimation { target: kid; property: "sway"; to: 3; duration: 400; easing.type: Easing.InOutQuad }
         NumberAnimation { target: kid; property: "sway"; to: -3; duration: 700; easing.type: Easing.InOutQuad }
         NumberAnimation { target: kid; property: "sway"; to: 0; duration: 400; easing.type: Easing.InOutQuad }
     }
 
+    Delay { visible: kid.playing === "KidShake"; seconds: 2.2; repeat: true; onTriggered: startle.restart() }
+
     SequentialAnimation {
-        running: kid.playing === "KidShake"
-        loops: Animation.Infinite
+        id: startle
 
         NumberAnimation { target: kid; property: "shake"; to: -14; duration: 90 }
         NumberAnimation { target: kid; property: "shake"; to: 14; duration: 160 }
         NumberAnimation { target: kid; property: "shake"; to: -10; duration: 140 }
         NumberAnimation { target: kid; property: "shake"; to: 6; duration: 120 }
         NumberAnimation { target: kid; property: "shake"; to: 0; duration: 90 }
-        PauseAnimation { duration: 1600 }
     }
 }

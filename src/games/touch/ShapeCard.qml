@@ -24,6 +24,8 @@ Animator {
         tilt = 0;
         bob = 0;
         blinking = false;
+        if (playing === "ShapeShake")
+            wobble.restart();
     }
 
     Button {
@@ -74,28 +76,30 @@ Animator {
         visible: card.playing === "ShapeIdle"
         seconds: 2.6 + card.slot * 0.7
         repeat: true
-        onTriggered: breath.restart()
+        onTriggered: {
+            card.blinking = true;
+            breath.restart();
+        }
     }
+
+    Delay { visible: card.blinking; seconds: 0.13; onTriggered: card.blinking = false }
 
     SequentialAnimation {
         id: breath
 
-        PropertyAction { target: card; property: "blinking"; value: true }
-        PauseAnimation { duration: 130 }
-        PropertyAction { target: card; property: "blinking"; value: false }
         NumberAnimation { target: card; property: "bob"; to: 14; duration: 260; easing.type: Easing.OutQuad }
         NumberAnimation { target: card; property: "bob"; to: 0; duration: 340; easing.type: Easing.OutBounce }
     }
 
+    Delay { visible: card.playing === "ShapeShake"; seconds: 2; repeat: true; onTriggered: wobble.restart() }
+
     SequentialAnimation {
-        running: card.playing === "ShapeShake"
-        loops: Animation.Infinite
+        id: wobble
 
         NumberAnimation { target: card; property: "tilt"; to: -9; duration: 90 }
         NumberAnimation { target: card; property: "tilt"; to: 9; duration: 180 }
         NumberAnimation { target: card; property: "tilt"; to: -6; duration: 160 }
         NumberAnimation { target: card; property: "tilt"; to: 4; duration: 140 }
         NumberAnimation { target: card; property: "tilt"; to: 0; duration: 110 }
-        PauseAnimation { duration: 1400 }
     }
 }

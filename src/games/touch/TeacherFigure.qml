@@ -15,6 +15,8 @@ Animator {
     onPlayingChanged: {
         wave = 0;
         blinking = false;
+        if (playing === "TeacherShake")
+            cheer.restart();
     }
 
     Picture { anchors.fill: parent; source: "games/touch/teacher-body" }
@@ -37,25 +39,19 @@ Animator {
         visible: teacher.playing === "TeacherIdle"
         seconds: 3.1
         repeat: true
-        onTriggered: blink.restart()
+        onTriggered: teacher.blinking = true
     }
 
-    SequentialAnimation {
-        id: blink
+    Delay { visible: teacher.blinking; seconds: 0.14; onTriggered: teacher.blinking = false }
 
-        PropertyAction { target: teacher; property: "blinking"; value: true }
-        PauseAnimation { duration: 140 }
-        PropertyAction { target: teacher; property: "blinking"; value: false }
-    }
+    Delay { visible: teacher.playing === "TeacherShake"; seconds: 2.3; repeat: true; onTriggered: cheer.restart() }
 
     SequentialAnimation {
-        running: teacher.playing === "TeacherShake"
-        loops: Animation.Infinite
+        id: cheer
 
         NumberAnimation { target: teacher; property: "wave"; to: -22; duration: 260; easing.type: Easing.InOutQuad }
         NumberAnimation { target: teacher; property: "wave"; to: 6; duration: 260; easing.type: Easing.InOutQuad }
         NumberAnimation { target: teacher; property: "wave"; to: -22; duration: 260; easing.type: Easing.InOutQuad }
         NumberAnimation { target: teacher; property: "wave"; to: 0; duration: 260; easing.type: Easing.InOutQuad }
-        PauseAnimation { duration: 1200 }
     }
 }

@@ -90,6 +90,17 @@ protected:
         return QJsonDocument(QJsonObject{{"data", data}}).toJson();
     }
 
+    // Whether the figure's drawing changes within `seconds`, sampled every twentieth of a second.
+    static bool Moves(const QObject* figure, const char* property, double seconds = 4)
+    {
+        QSet<QString> seen;
+        for (double time = 0; time < seconds; time += 0.05) {
+            seen << figure->property(property).toString();
+            Advance(0.05s);
+        }
+        return seen.size() > 1;
+    }
+
     static void Strip(const QString& name, std::initializer_list<double> moments)
     {
         double now = 0;
@@ -523,6 +534,60 @@ TEST_F(TouchGamesTest, EveryTouchGameLeftInItsRevealComesBackWithEverythingAtRes
         Press(Qt::Key_Right);
         Press(Qt::Key_Right);
     }
+}
+
+TEST_F(TouchGamesTest, EveryStateOfTheFiguresIsAnAnimation)
+{
+    AddPart("TouchTheShape", {{"q.json", Questions({"?"}, 3)}});
+    AddPart("TouchTheChild", {{"q.json", Questions({"?"}, 3)}});
+    AddPart("TouchTheCar", {{"q.json", Questions({"?"}, 3)}});
+    PlayLesson();
+
+    const auto& shape = Game<TouchTheShapeGame>();
+    Advance(5s);
+    EXPECT_EQ(shape.shapes[0]->Playing(), "ShapeIdle");
+    EXPECT_TRUE(Moves(shape.shapes[0], "blinking") && Moves(shape.shapes[0], "bob"));
+    Tap(shape.shapes[0]);
+    EXPECT_TRUE(Moves(shape.shapes[0], "tilt", 1));
+    Press(Qt::Key_Right);
+
+    const auto& child = Game<TouchTheChildGame>();
+    Advance(3.5s);
+    EXPECT_EQ(child.kids[1]->Playing(), "KidIdle");
+    EXPECT_TRUE(Moves(child.kids[1], "blinking") && Moves(child.kids[1], "sway"));
+    Tap(child.kids[1]);
+    EXPECT_TRUE(Moves(child.kids[1], "shake", 1));
+    EXPECT_EQ(child.teacherFace->Playing(), "TeacherIdle");
+    EXPECT_TRUE(Moves(child.teacherFace, "blinking"));
+    Tap("Đáp án");
+    Advance(8s);
+    EXPECT_EQ(child.teacherFace->Playing(), "TeacherShake");
+    EXPECT_TRUE(Moves(child.teacherFace, "wave", 1));
+    Press(Qt::Key_Right);
+
+    const auto& car = Game<TouchTheCarGame>();
+    const auto turning = [&car](int slot) {
+        const double before = car.cars[slot]->property("turn").toDouble();
+        Advance(0.1s);
+        const double after = car.cars[slot]->property("turn").toDouble();
+        return std::fmod(after - before + 360, 360) < 180 ? 1 : -1;
+    };
+    Advance(1s);
+    EXPECT_EQ(car.cars[0]->Playing(), "CarRun");
+    EXPECT_EQ(turning(0), 1);
+    EXPECT_TRUE(Moves(car.cars[0], "bounce", 0.5));
+    Advance(1.5s);
+    EXPECT_EQ(car.cars[0]->Playing(), "CarIdle");
+    EXPECT_FALSE(Moves(car.cars[0], "turn"));
+    EXPECT_TRUE(Moves(car.cars[0], "bounce", 3));
+    Tap(car.cars[0]);
+    EXPECT_EQ(car.cars[0]->Playing(), "CarBack");
+    EXPECT_EQ(turning(0), -1);
+    Tap("Đáp án");
+    Advance(3.1s);
+    EXPECT_EQ(car.cars[3]->Playing(), "CarCongratulation");
+    EXPECT_TRUE(Moves(car.cars[3], "hop", 1));
+    EXPECT_EQ(turning(3), 1);
 }
 
 TEST_F(TouchGamesTest, ShapeScreens)
