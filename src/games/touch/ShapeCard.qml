@@ -56,7 +56,8 @@ Animator {
             anchors.fill: parent
             visible: !card.blinking
 
-            Picture { id: face; localY: card.kind === "triangle" ? -22 : 0; width: 124; height: 124; detail: 2.6 }
+            // Until the game has its faces, the smiling one.
+            Picture { id: face; localY: card.kind === "triangle" ? -22 : 0; width: 124; height: 124; detail: 2.6; source: "games/touch/face-smile" }
         }
 
         Picture {

@@ -173,6 +173,7 @@ TEST_F(TouchAndVoteTest, EachShowingReadsItsOwnFileAndAnyUnlistedTypePlaysIt)
     AddPart("TouchAndVote", {{"q.json", R"({"data":[{"question":"Một","answer":"a","wrong":["b"]}]})"}});
     AddPart("9", {{"q.json", R"({"data":[{"question":"Hai","answer":"","wrong":["b","c"]}]})"}});
     AddPart("TouchAndVote", {{"q.json", R"({"data":[]})"}});
+    AddPart("TouchAndVote", {{"q.json", "{oops"}});
     AddSlide();
     PlayLesson();
     EXPECT_EQ(TextOf("textQuestion"), "Một");
@@ -189,7 +190,9 @@ TEST_F(TouchAndVoteTest, EachShowingReadsItsOwnFileAndAnyUnlistedTypePlaysIt)
     Tap("TIẾP THEO");
     Advance(1.5s);
     EXPECT_EQ(Scene().PartType(), LessonPartType::PHOTO_SLIDE);
-    EXPECT_EQ(PartIndex(), 3);
+    EXPECT_EQ(PartIndex(), 4);
+    EXPECT_EQ(Logged("Cannot read the question file"), 1);
+    EXPECT_EQ(Logged("Bắt đầu tải dữ liệu câu hỏi 123."), 4);
     EXPECT_FALSE(Blocked());
 }
 
