@@ -74,6 +74,7 @@ def sounds():
     yield "tap", dry(Mix(0.16).add(woodblock(pitch("G5"))).add(glide("C5", "G5", 0.07, 0.04), level=0.6), TOUCH)
     yield "click", dry(Mix(0.3).play(woodblock, "C6 G6", 0.055, level=0.6).play(marimba, ". G5", 0.055, level=0.5), TOUCH)
     yield "wheel-tick", dry(Mix(0.07).add(woodblock(pitch("D6"))), PATTER)
+    yield "countdown", dry(Mix(0.5).add(woodblock(pitch("G5"))).add(bell(pitch("G5")), level=0.45), CUE)
     yield "typing", typing()
 
     for number, score in enumerate(["C5 E5 G5 C6", "G4 C5 E5 G5+C6", "E5 G5 A5 C6"], 1):
@@ -110,5 +111,9 @@ def sounds():
 
 
 if __name__ == "__main__":
+    import sys
+
+    # Names given on the command line remake only those.
     for name, samples in sounds():
-        write_ogg(SOUNDS / f"{name}.ogg", samples)
+        if len(sys.argv) < 2 or name in sys.argv[1:]:
+            write_ogg(SOUNDS / f"{name}.ogg", samples)
