@@ -114,23 +114,7 @@ QuizKSGame {
         title: "Kết quả của cả lớp"
         onProceed: game.NextPart()
 
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 2 * Theme.gap
-
-            Repeater {
-                model: 3
-
-                Picture {
-                    required property int index
-
-                    width: 96
-                    height: 96
-                    source: index < game.rankLevel ? "ui/star-on" : "ui/star-off"
-                }
-            }
-        }
-
+        // One row, so that the panel and its mascot fit under the top of a wide screen.
         Item {
             width: parent.width
             height: 200
@@ -149,17 +133,38 @@ QuizKSGame {
                 alignment: Qt.AlignLeft | Qt.AlignVCenter
             }
 
-            Label {
+            Row {
                 x: rankText.x
                 y: rankText.height + Theme.gap
-                width: rankText.width
-                height: 64
-                shrink: true
-                text: "Đúng " + result.count.text + " câu"
-                fontSize: Theme.titleSize
-                color: Theme.deepLeaf
-                bold: true
-                alignment: Qt.AlignLeft | Qt.AlignVCenter
+                spacing: Theme.gap
+
+                Label {
+                    width: rankText.width - stars.width - parent.spacing
+                    height: 72
+                    shrink: true
+                    text: "Đúng " + result.count.text + " câu"
+                    fontSize: Theme.titleSize
+                    color: Theme.deepLeaf
+                    bold: true
+                    alignment: Qt.AlignLeft | Qt.AlignVCenter
+                }
+
+                Row {
+                    id: stars
+                    spacing: Theme.gap
+
+                    Repeater {
+                        model: 3
+
+                        Picture {
+                            required property int index
+
+                            width: 72
+                            height: 72
+                            source: index < game.rankLevel ? "ui/star-on" : "ui/star-off"
+                        }
+                    }
+                }
             }
         }
     }

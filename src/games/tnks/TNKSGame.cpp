@@ -172,9 +172,8 @@ void TNKSGame::ShowResultPage()
     const std::vector<Gate> ranking = Ranking(_countChoosed);
     if (!boxFinal->IsActive()) {
         boxAnswer->SetActive(false);
+        // The button keeps its word for the last question until the last page's flash.
         boxFinal->SetActive(true);
-        // The pages lead on, whether the last question was answered or passed.
-        skipButton->SetText(GoOnText);
     } else {
         const int pages = std::min<int>(int(_finals.size()), MaxAnswers);
         if (++_curentPageFinal >= pages || !HasFinal(ranking[_curentPageFinal].indexGate)) {

@@ -135,6 +135,8 @@ TEST_F(TNKSGameTest, PassedQuestionsAndEmptyRowsCountNoVote)
     Tap("skipButton");
     EXPECT_EQ(Votes(), "0010");
     EXPECT_EQ(Page(), "Đáp Án: C|1|100%|");
+    // The last question was passed, and the button still says so.
+    EXPECT_EQ(TextOf("skipButton"), "Bỏ Qua");
 
     // Equal votes keep the letters' order.
     EXPECT_EQ(TNKSGame::Ranking({{{0, 1}, {1, 2}, {2, 0}, {3, 2}}}).front().indexGate, 1);
