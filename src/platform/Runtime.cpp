@@ -50,6 +50,8 @@ Runtime::Runtime(int& argc, char** argv, Mode mode)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setApplicationName("zor");
     _application = std::make_unique<QGuiApplication>(argc, argv);
+    // Ties the window to the installed zor.desktop, for its name and icon.
+    QGuiApplication::setDesktopFileName("zor");
     // The video library refuses to run under a locale whose decimal sign is a comma.
     std::setlocale(LC_NUMERIC, "C");
 
