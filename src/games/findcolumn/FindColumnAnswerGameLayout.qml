@@ -7,8 +7,9 @@ import Zor.Ui
 FindColumnAnswerGame {
     id: game
 
-    // Room for the board beside the answers, in layout units, and the size of one cell in it.
-    readonly property real boardRoomWidth: 690
+    // Room for the board, in layout units, and the size of one cell in it. Until a row is chosen the board has the
+    // width between the lesson's side buttons; then it stands beside the answers.
+    readonly property real boardRoomWidth: answers.visible ? 690 : 1220
     readonly property real boardRoomHeight: 600
     readonly property real cell: 72
 
@@ -38,6 +39,7 @@ FindColumnAnswerGame {
         width: (cellsLeft + cellsRight + 1) * game.cell
         height: Math.max(1, rowsShown) * game.cell
         scale: Math.min(1.5, game.boardRoomWidth / width, game.boardRoomHeight / height)
+        Behavior on scale { NumberAnimation { duration: 500; easing.type: Easing.OutExpo } }
         items: [r0, r1, r2, r3, r4, r5, r6, r7, r8, r9, r10, r11, r12, r13]
 
         // The keyword column.

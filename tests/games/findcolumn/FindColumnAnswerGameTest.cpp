@@ -198,9 +198,20 @@ TEST_F(FindColumnAnswerGameTest, TheSampleLessonPlays)
     Begin();
     EXPECT_EQ(Game()->boxRows->RowsShown(), 4);
     Screenshot("findcolumn-board");
+    // Read from the back of the class: until a row is chosen the board takes the width between the side buttons.
+    const auto sceneRect = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    for (const QSize window : {QSize(1024, 768), QSize(1920, 1080)}) {
+        Resize(window.width(), window.height());
+        Advance(1s);
+        const QRectF board = sceneRect(Game()->boxRows);
+        EXPECT_GT(sceneRect(Cells(0)[0]).width(), window.width() / 24) << window.width();
+        for (const QString side : {"Quay lại", "Tiếp tục"})
+            EXPECT_FALSE(board.intersects(sceneRect(FindItem(side)))) << window.width();
+    }
     Tap(Cells(2)[0]);
     Advance(1s);
     Screenshot("findcolumn-question");
+    EXPECT_LT(sceneRect(Game()->boxRows).right(), sceneRect(Game()->boxAnswers).left());
 }
 
 } // namespace
