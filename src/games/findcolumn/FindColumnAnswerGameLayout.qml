@@ -8,8 +8,12 @@ FindColumnAnswerGame {
     id: game
 
     // Room for the board, in layout units, and the size of one cell in it. Until a row is chosen the board has the
-    // width between the lesson's side buttons; then it stands beside the answers.
-    readonly property real boardRoomWidth: answers.visible ? 690 : 1220
+    // width between the lesson's side buttons; then it shares that width with the answers, which stand on the right.
+    readonly property real sideRoom: width / 2 - Theme.childTarget - 4 * Theme.gap
+    readonly property real boardRoomWidth: 2 * sideRoom - answersShare * (answers.width + 2 * Theme.gap)
+    // Grows with the answers' slide, so that the board shrinks as it moves aside.
+    property real answersShare: answers.visible ? 1 : 0
+    Behavior on answersShare { NumberAnimation { duration: 500; easing.type: Easing.OutExpo } }
     readonly property real boardRoomHeight: 600
     readonly property real cell: 72
 
@@ -23,8 +27,10 @@ FindColumnAnswerGame {
     soundClickRef: "sounds/click"
     soundRightRef: "sounds/right-1"
     soundWrongRef: "sounds/wrong-1"
-    rowsAsideX: -272
-    answersX: 362
+    rowsAsideX: -(answers.width + 2 * Theme.gap) / 2
+    answersX: sideRoom - answers.width / 2
+    // A window resized while a row is being answered.
+    onAnswersXChanged: if (answers.visible) answers.localX = answersX
 
     Backdrop { source: "games/findcolumn/puzzle-table" }
 
@@ -39,7 +45,6 @@ FindColumnAnswerGame {
         width: (cellsLeft + cellsRight + 1) * game.cell
         height: Math.max(1, rowsShown) * game.cell
         scale: Math.min(1.5, game.boardRoomWidth / width, game.boardRoomHeight / height)
-        Behavior on scale { NumberAnimation { duration: 500; easing.type: Easing.OutExpo } }
         items: [r0, r1, r2, r3, r4, r5, r6, r7, r8, r9, r10, r11, r12, r13]
 
         // The keyword column.

@@ -198,20 +198,29 @@ TEST_F(FindColumnAnswerGameTest, TheSampleLessonPlays)
     Begin();
     EXPECT_EQ(Game()->boxRows->RowsShown(), 4);
     Screenshot("findcolumn-board");
-    // Read from the back of the class: until a row is chosen the board takes the width between the side buttons.
+    // Read from the back of the class: until a row is chosen the board takes the width between the side buttons, and
+    // then it shares that width with the answers, at either shape of screen.
     const auto sceneRect = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
-    for (const QSize window : {QSize(1024, 768), QSize(1920, 1080)}) {
-        Resize(window.width(), window.height());
-        Advance(1s);
-        const QRectF board = sceneRect(Game()->boxRows);
-        EXPECT_GT(sceneRect(Cells(0)[0]).width(), window.width() / 24) << window.width();
-        for (const QString side : {"Quay lại", "Tiếp tục"})
-            EXPECT_FALSE(board.intersects(sceneRect(FindItem(side)))) << window.width();
-    }
+    const auto fits = [&](double smallestCell) {
+        for (const QSize window : {QSize(1024, 768), QSize(1920, 1080)}) {
+            Resize(window.width(), window.height());
+            Advance(1s);
+            const QRectF board = sceneRect(Game()->boxRows);
+            const QRectF answers = sceneRect(Game()->boxAnswers);
+            EXPECT_GT(sceneRect(Cells(0)[0]).width(), window.width() * smallestCell) << window.width();
+            const bool answering = Game()->boxAnswers->IsActive();
+            EXPECT_TRUE(!answering || board.right() < answers.left()) << window.width();
+            for (const QString side : {"Quay lại", "Tiếp tục"}) {
+                EXPECT_FALSE(board.intersects(sceneRect(FindItem(side)))) << window.width();
+                EXPECT_FALSE(answering && answers.intersects(sceneRect(FindItem(side)))) << window.width();
+            }
+        }
+    };
+    fits(1.0 / 20);
     Tap(Cells(2)[0]);
     Advance(1s);
     Screenshot("findcolumn-question");
-    EXPECT_LT(sceneRect(Game()->boxRows).right(), sceneRect(Game()->boxAnswers).left());
+    fits(1.0 / 36);
 }
 
 } // namespace
