@@ -221,6 +221,20 @@ TEST_F(FindColumnAnswerGameTest, TheSampleLessonPlays)
     Advance(1s);
     Screenshot("findcolumn-question");
     fits(1.0 / 36);
+
+    // Played to the end, the keyword reads down its column.
+    const QStringList rights{"Xe đạp", "Nắm tay", "Nhìn trái", "Mũ bảo hiểm"};
+    for (const int row : {2, 0, 1, 3}) {
+        Tap(Cells(row)[0]);
+        Advance(1s);
+        Tap(rights[row]);
+        Advance(5s);
+    }
+    EXPECT_EQ(KeywordCell(0)->answerLabel->Text() + KeywordCell(1)->answerLabel->Text()
+            + KeywordCell(2)->answerLabel->Text() + KeywordCell(3)->answerLabel->Text(),
+        "XANH");
+    EXPECT_TRUE(Game()->blocker->IsActive());
+    Screenshot("findcolumn-sample-end");
 }
 
 } // namespace
