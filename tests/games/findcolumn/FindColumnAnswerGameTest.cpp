@@ -208,7 +208,7 @@ TEST_F(FindColumnAnswerGameTest, TheSampleLessonPlays)
             const QRectF board = sceneRect(Game()->boxRows);
             const QRectF answers = sceneRect(Game()->boxAnswers);
             EXPECT_GT(sceneRect(Cells(0)[0]).width(), window.width() * smallestCell) << window.width();
-            const bool answering = Game()->boxAnswers->IsActive();
+            const bool answering = Game()->boxAnswers->IsActive() && Game()->boxAnswers->opacity() > 0;
             EXPECT_TRUE(!answering || board.right() < answers.left()) << window.width();
             for (const QString side : {"Quay lại", "Tiếp tục"}) {
                 EXPECT_FALSE(board.intersects(sceneRect(FindItem(side)))) << window.width();
@@ -234,6 +234,8 @@ TEST_F(FindColumnAnswerGameTest, TheSampleLessonPlays)
             + KeywordCell(2)->answerLabel->Text() + KeywordCell(3)->answerLabel->Text(),
         "XANH");
     EXPECT_TRUE(Game()->blocker->IsActive());
+    // The answers make way for the keyword.
+    fits(1.0 / 20);
     Screenshot("findcolumn-sample-end");
 }
 
