@@ -7,8 +7,14 @@ import Zor.Ui
 FindColumnAnswerGame {
     id: game
 
-    // Room for the board beside the answers, in layout units, and the size of one cell in it.
-    readonly property real boardRoomWidth: 690
+    // Room for the board, in layout units, and the size of one cell in it. Until a row is chosen the board has the
+    // width between the lesson's side buttons; then it shares that width with the answers, which stand on the right.
+    readonly property real sideRoom: width / 2 - Theme.childTarget - 4 * Theme.gap
+    readonly property real boardRoomWidth: 2 * sideRoom - answersShare * (answers.width + 2 * Theme.gap)
+    // Grows with the answers' slide, so that the board shrinks as it moves aside. Once the board is complete or
+    // revealed the answers fade away and the keyword takes the whole width again.
+    property real answersShare: answers.visible && !finished.visible ? 1 : 0
+    Behavior on answersShare { NumberAnimation { duration: 500; easing.type: Easing.OutExpo } }
     readonly property real boardRoomHeight: 600
     readonly property real cell: 72
 
@@ -22,8 +28,10 @@ FindColumnAnswerGame {
     soundClickRef: "sounds/click"
     soundRightRef: "sounds/right-1"
     soundWrongRef: "sounds/wrong-1"
-    rowsAsideX: -272
-    answersX: 362
+    rowsAsideX: -(answers.width + 2 * Theme.gap) / 2
+    answersX: sideRoom - answers.width / 2
+    // A window resized while a row is being answered.
+    onAnswersXChanged: if (answers.visible) answers.localX = answersX
 
     Backdrop { source: "games/findcolumn/puzzle-table" }
 
@@ -38,6 +46,10 @@ FindColumnAnswerGame {
         width: (cellsLeft + cellsRight + 1) * game.cell
         height: Math.max(1, rowsShown) * game.cell
         scale: Math.min(1.5, game.boardRoomWidth / width, game.boardRoomHeight / height)
+        transform: Translate {
+            x: finished.visible ? -board.localX : 0
+            Behavior on x { NumberAnimation { duration: 500; easing.type: Easing.OutExpo } }
+        }
         items: [r0, r1, r2, r3, r4, r5, r6, r7, r8, r9, r10, r11, r12, r13]
 
         // The keyword column.
@@ -70,7 +82,16 @@ FindColumnAnswerGame {
         }
     }
 
-    AnswerColumn { id: answers; visible: false; slidesIn: false; localY: -70; width: 520; rowHeight: 112 }
+    AnswerColumn {
+        id: answers
+        visible: false
+        slidesIn: false
+        localY: -70
+        width: 520
+        rowHeight: 112
+        opacity: finished.visible ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 500 } }
+    }
 
     MainButton { localX: -184; visible: !finished.visible; icon: "key"; text: "Từ khóa"; color: Theme.white; onClicked: game.ShowPopupQuestion() }
     MainButton { localX: 184; visible: !finished.visible; icon: "eye"; text: "Đáp Án"; onClicked: game.ShowFinalAnswer() }

@@ -297,7 +297,7 @@ void FortuneWheelGame::ShowAnswer()
 {
     if (!_playing || _over)
         return;
-    Log::Info("ShowAnswer");
+    Log::Info("312321123");
     // A spin or a letter that was still under way scores nothing now.
     if (_checking || spin->IsWheelSpinning())
         cacheScore = 0;

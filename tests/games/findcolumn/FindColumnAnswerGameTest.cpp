@@ -198,9 +198,45 @@ TEST_F(FindColumnAnswerGameTest, TheSampleLessonPlays)
     Begin();
     EXPECT_EQ(Game()->boxRows->RowsShown(), 4);
     Screenshot("findcolumn-board");
+    // Read from the back of the class: until a row is chosen the board takes the width between the side buttons, and
+    // then it shares that width with the answers, at either shape of screen.
+    const auto sceneRect = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const auto fits = [&](double smallestCell) {
+        for (const QSize window : {QSize(1024, 768), QSize(1920, 1080)}) {
+            Resize(window.width(), window.height());
+            Advance(1s);
+            const QRectF board = sceneRect(Game()->boxRows);
+            const QRectF answers = sceneRect(Game()->boxAnswers);
+            EXPECT_GT(sceneRect(Cells(0)[0]).width(), window.width() * smallestCell) << window.width();
+            const bool answering = Game()->boxAnswers->IsActive() && Game()->boxAnswers->opacity() > 0;
+            EXPECT_TRUE(!answering || board.right() < answers.left()) << window.width();
+            for (const QString side : {"Quay lại", "Tiếp tục"}) {
+                EXPECT_FALSE(board.intersects(sceneRect(FindItem(side)))) << window.width();
+                EXPECT_FALSE(answering && answers.intersects(sceneRect(FindItem(side)))) << window.width();
+            }
+        }
+    };
+    fits(1.0 / 20);
     Tap(Cells(2)[0]);
     Advance(1s);
     Screenshot("findcolumn-question");
+    fits(1.0 / 36);
+
+    // Played to the end, the keyword reads down its column.
+    const QStringList rights{"Xe đạp", "Nắm tay", "Nhìn trái", "Mũ bảo hiểm"};
+    for (const int row : {2, 0, 1, 3}) {
+        Tap(Cells(row)[0]);
+        Advance(1s);
+        Tap(rights[row]);
+        Advance(5s);
+    }
+    EXPECT_EQ(KeywordCell(0)->answerLabel->Text() + KeywordCell(1)->answerLabel->Text()
+            + KeywordCell(2)->answerLabel->Text() + KeywordCell(3)->answerLabel->Text(),
+        "XANH");
+    EXPECT_TRUE(Game()->blocker->IsActive());
+    // The answers make way for the keyword.
+    fits(1.0 / 20);
+    Screenshot("findcolumn-sample-end");
 }
 
 } // namespace

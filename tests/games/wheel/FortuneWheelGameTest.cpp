@@ -247,6 +247,7 @@ TEST_F(FortuneWheelGameTest, ARevealOrReplayDuringASpinOrALetterScoresNothing)
     Advance(0.5s);
     Tap("Đáp Án");
     Tap("Đáp Án");
+    EXPECT_EQ(Logged("312321123"), 1);
     Advance(3s);
     EXPECT_TRUE(IsShown("popUpEnd"));
     EXPECT_TRUE(spin.IsWheelSpinning());
