@@ -4,6 +4,7 @@
 
 namespace {
 
+const QString BoxSliceKeyPrefix = "FindPicture_BoxSlice_";
 constexpr double TintTime = 0.25;
 constexpr double FlyTime = 0.25;
 constexpr double FlyDistance = 1080;
@@ -46,9 +47,16 @@ BoxSliceTemplate Transposed(BoxSliceTemplate shapes)
 
 } // namespace
 
-std::vector<BoxSliceTemplate> BoxSliceTemplates(int count, double aspect)
+QString BoxSliceKey(int count)
 {
-    if (count < 1 || count > MaxSlices)
+    return BoxSliceKeyPrefix + QString::number(count);
+}
+
+std::vector<BoxSliceTemplate> BoxSliceTemplates(const QString& key, double aspect)
+{
+    bool isCount = false;
+    const int count = key.startsWith(BoxSliceKeyPrefix) ? key.mid(BoxSliceKeyPrefix.size()).toInt(&isCount) : 0;
+    if (!isCount || count < 1 || count > MaxSlices || key != BoxSliceKey(count))
         return {};
     std::vector<BoxSliceTemplate> templates{InRows(count, aspect)};
     const BoxSliceTemplate columns = Transposed(InRows(count, 1 / aspect));

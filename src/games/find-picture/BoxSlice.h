@@ -29,10 +29,13 @@ struct SliceShape
 };
 using BoxSliceTemplate = std::vector<SliceShape>;
 
-// Every way the board cuts a picture of this width to height into `count` pieces that cover it without gaps: in rows,
-// and in columns where that differs. None for a count below 1 or above MaxSlices.
-std::vector<BoxSliceTemplate> BoxSliceTemplates(int count, double aspect);
 constexpr int MaxSlices = 16;
+// The key that the boards of `count` pieces stand under: "FindPicture_BoxSlice_" and the count.
+QString BoxSliceKey(int count);
+// The boards under a key of that form: every way one generator cuts a picture of this width to height into that many
+// pieces that cover it without gaps, in rows, and in columns where that differs. None for a count below 1 or above
+// MaxSlices, or any other key.
+std::vector<BoxSliceTemplate> BoxSliceTemplates(const QString& key, double aspect);
 
 class SliceItem : public SceneObject
 {

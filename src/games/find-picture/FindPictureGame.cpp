@@ -86,8 +86,8 @@ void FindPictureGame::StartGame()
     popupMainQuestion->Show();
 
     mainImagePicture->SetSprite(nullptr);
-    const std::vector<BoxSliceTemplate> templates
-        = BoxSliceTemplates(int(slices.size()), attachmentBoxSlice->width() / attachmentBoxSlice->height());
+    const std::vector<BoxSliceTemplate> templates = BoxSliceTemplates(
+        BoxSliceKey(int(slices.size())), attachmentBoxSlice->width() / attachmentBoxSlice->height());
     if (templates.empty())
         return;
     _boxSlice = Instantiate<BoxSlice>(Assets::LayoutNow(boxSliceRef), attachmentBoxSlice);

@@ -47,7 +47,7 @@ protected:
 TEST(BoxSliceTemplatesTest, BoardsOfOneToSixteenPiecesCoverThePictureWithoutGaps)
 {
     for (int count = 1; count <= MaxSlices; ++count) {
-        const std::vector<BoxSliceTemplate> templates = BoxSliceTemplates(count, 1.6);
+        const std::vector<BoxSliceTemplate> templates = BoxSliceTemplates(BoxSliceKey(count), 1.6);
         ASSERT_FALSE(templates.empty()) << count;
         for (const BoxSliceTemplate& shapes : templates) {
             ASSERT_EQ(std::ssize(shapes), count);
@@ -65,8 +65,10 @@ TEST(BoxSliceTemplatesTest, BoardsOfOneToSixteenPiecesCoverThePictureWithoutGaps
             EXPECT_NEAR(area, 1, 1e-9) << count;
         }
     }
-    EXPECT_EQ(BoxSliceTemplates(12, 1.6).size(), 2);
-    EXPECT_TRUE(BoxSliceTemplates(0, 1.6).empty() && BoxSliceTemplates(MaxSlices + 1, 1.6).empty());
+    EXPECT_EQ(BoxSliceTemplates("FindPicture_BoxSlice_12", 1.6).size(), 2);
+    for (const QString key : {"FindPicture_BoxSlice_0", "FindPicture_BoxSlice_17", "FindPicture_BoxSlice_06",
+             "FindPicture_BoxSlice_", "BoxSlice_6"})
+        EXPECT_TRUE(BoxSliceTemplates(key, 1.6).empty()) << key.toStdString();
 }
 
 TEST_F(FindPictureGameTest, RightAnswersUncoverThePieceByPieceUntilTheMainAnswer)
