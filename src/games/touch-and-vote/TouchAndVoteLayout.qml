@@ -10,7 +10,7 @@ TouchAndVote {
     id: game
     anchors.fill: parent
     image: scenery
-    backgroundRefs: ["backgrounds/countryside", "backgrounds/lotus-pond", "backgrounds/schoolyard", "backgrounds/evening"]
+    backgroundRefs: ["games/touch-and-vote/fair", "games/touch-and-vote/fair-evening"]
     imageQuestion: questionFace
     imageAnswers: answersFace
     answerRows: rows
