@@ -66,9 +66,54 @@ def playroom():
             + shelf(250, False) + shelf(2150, True) + toys)
 
 
-# Touch the child: the schoolyard, four classmates and their teacher.
+# Touch the child: a playground, four classmates and their teacher.
 
 KIDS = (0, 1, 2, 3)
+
+
+def slide():
+    """A slide with its ladder, standing on the origin at the foot of the ladder; the chute runs to the right."""
+    rails = line("M0 0L30 -400M70 0L100 -400", CORAL, 14)
+    rungs = "".join(line(f"M{4 + 30 * t} {-400 * t}H{74 + 30 * t}", shade(CORAL, 0.1), 10)
+                    for t in (i / 8 for i in range(1, 8)))
+    chute = ("M96 -404H150C230 -404 250 -300 300 -180C340 -80 380 -30 470 -24L476 0C360 0 320 -60 280 -160"
+             "C236 -270 214 -370 150 -372H96Z")
+    return (ellipse(300, 0, 260, 20, INK, opacity=0.1) + rails + rungs
+            + path(chute, SUN) + line("M150 -388C226 -388 240 -290 290 -170C330 -70 370 -16 470 -12", tint(SUN, 0.45), 8)
+            + rect(20, -420, 150, 28, TEAL, 10) + line("M30 -420V-540M160 -420V-540", TEAL, 10)
+            + path("M0 -530L95 -610L190 -530Z", CORAL) + path("M40 -530L95 -578L150 -530Z", tint(CORAL, 0.3)))
+
+
+def swings():
+    """A frame with two swings, its left leg at the origin."""
+    frame = line("M0 0L70 -420L140 0M360 0L430 -420L500 0", BLUE, 16) + line("M60 -420H440", shade(BLUE, 0.1), 18)
+    swing = lambda x, colour: (line(f"M{x - 30} -410V-130M{x + 30} -410V-130", "#8C9BB8", 5)
+                               + rect(x - 46, -136, 92, 22, colour, 8))
+    return ellipse(250, 0, 300, 18, INK, opacity=0.1) + frame + swing(170, CORAL) + swing(330, SUN)
+
+
+def playground():
+    """A sunny playground: a slide on the left, swings on the right, and a soft mat in the middle where the class
+    stands."""
+    mat = path("M360 880C700 830 1700 830 2060 880C2180 960 2140 1120 1980 1200H420C260 1120 220 960 360 880Z",
+               gradient("#FFE0B8", "#FFCE94"))
+    dots = each(circle(0, 0, 22, WHITE, opacity=0.35), (620, 930), (980, 1080), (1420, 960), (1800, 1090),
+                (1160, 900), (760, 1140), (1660, 900))
+    return (sky("#74CBFF", "#B2E5FF", "#EFFAFF", horizon=800) + at(1960, 230, sun(), 0.62)
+            + each(cloud(), (620, 200, 0.7), (1300, 130, 0.5, 0, True), (2220, 320, 0.6))
+            + each(bird(), (900, 260, 0.7), (960, 230, 0.55))
+            + hills([(0, 700), (500, 660), (1100, 720), (1700, 660), (2400, 700)], "#BFE8A0")
+            + each(round_tree("#8AD183"), (560, 730, 0.4), (1240, 716, 0.32), (1900, 712, 0.42), (2280, 724, 0.36))
+            + hills([(0, 800), (600, 780), (1200, 800), (1800, 770), (2400, 790)], gradient("#9BDA74", "#6FC65F"))
+            + at(0, 810, fence(56), 0.9)
+            + at(140, 900, slide(), 1.05) + at(1830, 900, swings(), 1.05)
+            + mat + dots
+            + each(bush(blossom=PINK), (80, 920, 0.8), (2330, 930, 0.8), (760, 830, 0.45), (1620, 826, 0.45))
+            + each(flower(), (300, 1000, 0.8), (360, 1030, 0.6), (2080, 1010, 0.8), (2150, 1050, 0.6))
+            + each(tuft(), (240, 1080), (2200, 1100), (1050, 850, 0.6), (1500, 846, 0.6))
+            + at(520, 760, butterfly(), 0.7, 20) + at(2000, 1020, butterfly(PINK), 0.7, -20)
+            + each(bush(LEAF, SUN), (120, 1215, 1.3), (2290, 1215, 1.3, 0, True))
+            + each(fern(), (420, 1200, 0.9), (1980, 1200, 0.9)))
 
 
 def kid_body(variant):
@@ -86,28 +131,44 @@ def kid_head(variant, mood):
                                    look.get("glasses", False)), 1.1)
 
 
-TEACHER = dict(shirt="#FF7FA6", lower="#FF7FA6", skin=SKINS[0], accent=GRAPE, skirt=True)
+TEACHER = dict(dress="#E94F7A", trousers="#F4F7FB", skin=SKINS[0], accent=GRAPE)
+# Her shoulder, from the point between her feet: her arms are a child's, drawn larger and higher.
+SHOULDER_LIFT, ARM_SCALE = -50, 1.25
+
+
+def grown_arm(pose):
+    return at(0, SHOULDER_LIFT, child_arm(pose, TEACHER["dress"], TEACHER["skin"]), ARM_SCALE)
 
 
 def teacher_body():
-    """A teacher in a long dress, 500 tall, the origin between the feet. Her right arm is a part of its own."""
-    dress = path("M-50 -214H50Q70 -200 76 -150L110 -10H-110L-76 -150Q-70 -200 -50 -214Z", TEACHER["shirt"])
-    sash = line("M-70 -128Q0 -110 70 -128", tint(TEACHER["shirt"], 0.4), 12)
-    feet = mirrored(path("M8 -2V-14Q8 -24 22 -24C40 -24 50 -14 50 -2Z", GRAPE), 0)
-    left = at(0, 0, child_arm("hip", TEACHER["shirt"], TEACHER["skin"]), flip=True)
-    return at(180, 500, shadow(0, 0, 110) + at(0, 0, feet) + dress + sash + left
-              + path("M-30 -214Q0 -196 30 -214L22 -226H-22Z", tint(TEACHER["shirt"], 0.5)))
+    """A teacher in a long tunic over wide trousers, 500 tall, the origin between the feet. Her head is a third the
+    size of a child's against her height; her right arm is a part of its own."""
+    dress, skin = TEACHER["dress"], TEACHER["skin"]
+    feet = mirrored(path("M6 -2V-12Q6 -22 22 -22C42 -22 52 -12 52 -2Z", shade(TEACHER["accent"], 0.1)), 0)
+    trousers = (path("M-44 -214H44L58 -16H8L0 -170L-8 -16H-58Z", TEACHER["trousers"])
+                + line("M0 -168V-30", "#DCE3EE", 4))
+    tunic = path("M-22 -310Q0 -300 22 -310L50 -302Q62 -296 62 -282L44 -216L60 -70Q0 -58 -60 -70L-44 -216"
+                 "L-62 -282Q-62 -296 -50 -302Z", dress)
+    flowers = each(circle(0, 0, 6, tint(dress, 0.75)) + circle(0, 0, 2.5, SUN),
+                   (-24, -262), (18, -240), (-12, -196), (26, -160), (-30, -128), (8, -104), (34, -86))
+    waist = line("M-44 -216Q0 -208 44 -216", shade(dress, 0.12), 5)
+    collar = rect(-17, -326, 34, 20, shade(dress, 0.08), 7)
+    neck = rect(-12, -330, 24, 28, mix(skin, TILE, 0.1), 6)
+    left = at(0, 0, grown_arm("down"), flip=True)
+    return at(180, 500, shadow(0, 0, 100) + feet + trousers + neck + left + tunic + flowers + waist + collar)
 
 
 def teacher_arm():
-    """Her right arm, pointing up, with its shoulder at (220, 308) of the same canvas."""
-    return at(180, 500, child_arm("up", TEACHER["shirt"], TEACHER["skin"]))
+    """Her right arm, raised to wave, with its shoulder at (230, 210) of the same canvas."""
+    return at(180, 500, grown_arm((104, -246)))
 
 
 def teacher_head(mood):
-    bun = circle(0, -104, 36, HAIR) + circle(0, -104, 20, tint(HAIR, 0.12))
+    """Her head, smaller than a child's, with her hair drawn back into a bun and a flower in it."""
+    bun = circle(62, -78, 34, HAIR) + circle(62, -78, 20, tint(HAIR, 0.12)) + line("M44 -98Q62 -106 80 -98", tint(HAIR, 0.25), 5)
     head = child_head("short", TEACHER["skin"], GRAPE, mood, True)
-    return at(180, 190, bun + head + at(-54, -70, soft(star_outline(12, 6), SUN, 2)), 1.05)
+    earrings = mirrored(circle(-84, 34, 7, SUN))
+    return at(180, 102, bun + head + earrings + at(30, -92, soft(star_outline(14, 7), SUN, 2)), 0.68)
 
 
 def chalkboard():
@@ -184,7 +245,54 @@ def town():
             + at(80, 1180, traffic_light(), 0.9) + at(2320, 1180, traffic_light(), 0.9))
 
 
-# Touch and vote: the smile that hops at the reveal.
+# Touch and vote: a village fair, by day and at dusk, and the smile that hops at the reveal.
+
+def ferris_wheel(lit=False):
+    """A big wheel on its stand, its hub 300 above the origin."""
+    rim = circle(0, -300, 240, "none", stroke=CORAL, stroke_width=14) + circle(0, -300, 200, "none", stroke=tint(CORAL, 0.4), stroke_width=6)
+    spokes = "".join(turned(line("M0 -300V-540", STEEL, 6), i * 30, 0, -300) for i in range(12))
+    cars = "".join(at(*polar(240, i * 45), rect(-26, 0, 52, 40, FESTIVE[i % len(FESTIVE)], 10)
+                      + line("M0 -4V0", STEEL, 4)) for i in range(8))
+    lights = "".join(circle(*polar(240, i * 15), 6, SUN) for i in range(24)) if lit else ""
+    return (line("M-120 0L0 -300L120 0", shade(STEEL, 0.15), 16) + spokes + rim + at(0, -300, cars)
+            + at(0, -300, lights) + circle(0, -300, 24, SUN))
+
+
+def stall(colour):
+    """A market stall with a striped awning, 360 wide, standing on the origin at its left post."""
+    stripes = "".join(rect(x, -300, 45, 70, colour if i % 2 == 0 else WHITE) for i, x in enumerate(range(0, 360, 45)))
+    scallops = "".join(circle(x + 22.5, -230, 22.5, colour if i % 2 == 0 else WHITE) for i, x in enumerate(range(0, 360, 45)))
+    goods = (each(circle(0, 0, 18, ORANGE), (70, -140), (106, -140), (88, -170)) + at(200, -126, book(BLUE, 90), 0.9)
+             + at(290, -126, balloon(PINK, 0), 0.5))
+    return (rect(10, -230, 14, 230, WOOD) + rect(336, -230, 14, 230, WOOD) + rect(0, -120, 360, 120, CREAM, 10)
+            + rect(0, -128, 360, 16, shade(CREAM, 0.12), 6) + goods + stripes + scallops
+            + path("M-10 -300L180 -360L370 -300Z", shade(colour, 0.1)))
+
+
+def fair(evening=False):
+    """Stalls along the square, a big wheel on the left, balloons on the right and lanterns strung overhead."""
+    sky_colours = ("#3B3F8C", "#8A5BA8", "#F6A07A") if evening else ("#7FD0FF", "#BDEBFF", "#FFF4DC")
+    data, places = swag((-40, 40), (2440, 40), 70, 12)
+    lanterns = line(data, WOOD, 4) + "".join(at(x, y, lantern(FESTIVE[i % len(FESTIVE)], evening), 0.55)
+                                             for i, (x, y, _) in enumerate(places))
+    stars = each(sparkle(CREAM), (300, 120, 0.5), (880, 70, 0.4), (1500, 110, 0.5), (2100, 80, 0.4)) if evening else ""
+    sunset = at(1960, 560, sun(), 0.5) if evening else at(1960, 230, sun(), 0.55)
+    balloons = each(balloon(CORAL, 220), (2140, 760, 0.9, -8), (2220, 730, 0.95, 6), (2300, 770, 0.85, 14))
+    balloons += each(balloon(SUN, 200), (2180, 700, 0.8, -2), (2270, 690, 0.8, 10))
+    return (sky(*sky_colours, horizon=760) + stars + sunset
+            + ("" if evening else each(cloud(), (760, 230, 0.6), (1500, 170, 0.45, 0, True)))
+            + hills([(0, 640), (700, 600), (1400, 650), (2400, 610)], "#8C7AB8" if evening else "#BFE8A0")
+            + at(380, 800, ferris_wheel(evening), 1.05)
+            + rect(0, 800, WIDTH, 400, gradient("#F3D9B4", "#E8C596") if not evening else gradient("#D9B99A", "#C9A27F"))
+            + "".join(line(f"M{x} 800L{x + (x - 1200) * 0.35} 1200", "#D9B98E" if not evening else "#B89171", 4)
+                      for x in range(0, 2600, 160))
+            + line("M0 900H2400M0 1020H2400", "#D9B98E" if not evening else "#B89171", 4)
+            + at(640, 820, stall(CORAL)) + at(1040, 820, stall(TEAL)) + at(1440, 820, stall(SUN))
+            + at(1840, 820, stall(GRAPE)) + balloons
+            + each(star_lantern(), (160, 1000, 0.5, -10), (2260, 1010, 0.5, 10))
+            + lanterns
+            + each(bush(blossom=PINK), (60, 1210, 1.1), (2360, 1210, 1.1, 0, True)))
+
 
 def smile(mood="smile"):
     """A round sun-like friend, 300 wide, standing on the origin at (150, 290)."""
@@ -210,6 +318,7 @@ def main():
     for mood in ("smile", "blink", "laugh"):
         save(TOUCH + f"teacher-{mood}.svg", 360, 320, teacher_head(mood))
     save(TOUCH + "chalkboard.svg", 360, 420, chalkboard())
+    save(TOUCH + "playground.svg", WIDTH, HEIGHT, playground())
 
     for colour, name in zip(CAR_COLOURS, ("coral", "sun", "teal", "blue")):
         save(TOUCH + f"car-{name}.svg", 440, 300, car_body(colour))
@@ -221,6 +330,8 @@ def main():
 
     for mood in ("smile", "blink", "laugh"):
         save(VOTE + f"smile-{mood}.svg", 300, 300, smile(mood))
+    save(VOTE + "fair.svg", WIDTH, HEIGHT, fair())
+    save(VOTE + "fair-evening.svg", WIDTH, HEIGHT, fair(evening=True))
 
 
 if __name__ == "__main__":

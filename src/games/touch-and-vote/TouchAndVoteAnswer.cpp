@@ -57,7 +57,13 @@ void TouchAndVoteAnswer::SetIndex(int index)
 void TouchAndVoteAnswer::SetFill(double fill)
 {
     imageMask->SetFillAmount(fill);
-    slider->SetValue(fill);
+    SetSliderValue(fill);
+}
+
+void TouchAndVoteAnswer::SetSliderValue(double value)
+{
+    _sliderValue = value;
+    slider->SetValue(value);
 }
 
 void TouchAndVoteAnswer::ChangeSelection()
@@ -80,9 +86,9 @@ void TouchAndVoteAnswer::ChangeSelection()
 
 void TouchAndVoteAnswer::OnSliderMoved()
 {
-    // An unmarked row keeps its slider where its count is.
+    // An unmarked row keeps its slider where it was put.
     if (!Selected()) {
-        slider->SetValue(imageMask->FillAmount());
+        slider->SetValue(_sliderValue);
         return;
     }
     const double value = slider->Value();
@@ -117,7 +123,7 @@ void TouchAndVoteAnswer::CheckAction()
         textVoted->SetText("0");
     }
     imageMask->SetFillAmount(1);
-    slider->SetValue(1);
+    SetSliderValue(1);
     if (!_isCorrect) {
         Play(Tint(imageValue, _colorWrong, 1));
         return;
@@ -134,7 +140,7 @@ void TouchAndVoteAnswer::Clear()
     textValue->SetText({});
     textName->SetText({});
     textVoted->SetText({});
-    slider->SetValue(0);
+    SetSliderValue(0);
     imageValue->SetColor(_colorDefault);
     SetActive(false);
 }

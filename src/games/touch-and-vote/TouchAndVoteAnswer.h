@@ -55,10 +55,13 @@ protected:
 private:
     void OnSliderMoved();
     void SetFill(double fill);
+    // Where the slider of an unmarked row stays.
+    void SetSliderValue(double value);
 
     AssetHandle<AudioClip> _slideSoundHandle;
     AudioClipPtr _slideSound;
     bool _isCorrect = false;
     bool _isAnswered = false;
     bool _isUsed = false;
+    double _sliderValue = 0;
 };

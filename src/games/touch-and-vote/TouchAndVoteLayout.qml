@@ -10,7 +10,7 @@ TouchAndVote {
     id: game
     anchors.fill: parent
     image: scenery
-    backgroundRefs: ["backgrounds/countryside", "backgrounds/lotus-pond", "backgrounds/schoolyard", "backgrounds/evening"]
+    backgroundRefs: ["games/touch-and-vote/fair", "games/touch-and-vote/fair-evening"]
     imageQuestion: questionFace
     imageAnswers: answersFace
     answerRows: rows
@@ -83,16 +83,16 @@ TouchAndVote {
 
     MainButton { id: button; localY: -432; color: buttonFace.color; text: "ĐÁP ÁN"; onClicked: game.AnswerClicked() }
 
-    // Its hop of a hundred and twenty of its own units stays clear of the question.
+    // Beside the button, where its hop of a hundred and twenty of its own units stays clear of the rows.
     SceneObject {
-        localX: 340
-        localY: -418
+        localX: 330
+        localY: -480
         width: 0
         height: 0
-        scaleX: 0.6
-        scaleY: 0.6
+        scaleX: 0.5
+        scaleY: 0.5
 
-        Smile { id: smile; drawnScale: 1 / 0.6; width: 170; height: 170 }
+        Smile { id: smile; drawnScale: 1 / 0.5; width: 150; height: 150 }
     }
 
     Label {

@@ -24,7 +24,7 @@ Animator {
     Picture {
         anchors.fill: parent
         source: "games/touch/teacher-arm"
-        transform: Rotation { origin.x: 220 * teacher.unit; origin.y: 308 * teacher.unit; angle: teacher.wave }
+        transform: Rotation { origin.x: 230 * teacher.unit; origin.y: 210 * teacher.unit; angle: teacher.wave }
     }
 
     Picture {

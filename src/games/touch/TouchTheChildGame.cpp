@@ -50,8 +50,7 @@ void TouchTheChildGame::BuildQuestion(const QuizData& question, const QStringLis
     PlaySound(_clipQuestionShow);
     textButton->SetText("Đáp án");
 
-    const QPointF box = HomeOf(boxQuestion);
-    boxQuestion->SetLocalPosition({0, box.y() + BoxRise});
+    boxQuestion->SetLocalPosition({0, boxQuestion->LocalY() + BoxRise});
     Play(MoveY(boxQuestion, 0, Slide));
     teacherFace->Play("TeacherIdle");
     resultText->SetText(AnswerLetter(indexCorrect));

@@ -28,7 +28,7 @@ TouchTheChildGame {
 
     readonly property var shirts: ["#F2545B", "#FFC53D", "#8257E6", "#27BDB0"]
 
-    Backdrop { source: "backgrounds/schoolyard" }
+    Backdrop { source: "games/touch/playground" }
 
     // Rising by two hundred of its own units takes the question out of sight.
     Reach {

@@ -126,6 +126,8 @@ TEST_F(TouchAndVoteTest, TheTeacherMarksVotesAndTheCountdownRevealsTheRightRow)
     EXPECT_EQ(TextOf("textQuestion"), "Qua đường ở đâu?");
     ASSERT_EQ(game.AnswerItems().size(), 2);
     EXPECT_EQ(game.AnswerItems()[0]->textVoted->Text(), "");
+    // A row used again starts with its slider at nought, though its bar stays full until it is marked.
+    EXPECT_EQ(game.AnswerItems()[0]->slider->Value(), 0);
     Advance(1s);
     Tap("ĐÁP ÁN");
     Advance(6s);

@@ -349,6 +349,8 @@ TEST_F(TouchGamesTest, ChildrenArriveTakeTouchesAndTheTeacherShowsTheLetter)
     EXPECT_TRUE(OutOfSightEverywhere(game.teacherFace));
     Advance(0.01s);
     EXPECT_EQ(game.textQuestion->Text(), "Sang đường, em đi cùng ai?");
+    // It comes down from where the last question rose to, another two hundred higher.
+    EXPECT_GT(game.boxQuestion->LocalY(), 300);
     EXPECT_EQ(game.OptionCount(), 1);
     EXPECT_EQ(game.resultText->Text(), "A");
     Advance(3.5s);
