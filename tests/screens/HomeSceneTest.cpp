@@ -327,8 +327,9 @@ TEST_F(HomeSceneTest, MakesOnlyTheBooksInSightOfTwoThousand)
     LessonList* list = Find<LessonPanel>();
     EXPECT_LT(FindAllIn<Button>(list).size(), 40);
 
+    // Long enough to carry the first shelf away without a flick, whose speed depends on how busy the machine is.
     const QPoint onABook = CentreOf(Book("Số 8"));
-    Swipe(onABook, onABook - QPoint(0, 300));
+    Swipe(onABook, onABook - QPoint(0, 450));
     Advance(5s);
     EXPECT_FALSE(StudyManager::Instance->Lesson());
     EXPECT_FALSE(Book("Số 1") && IsInSight(Book("Số 1")));
