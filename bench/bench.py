@@ -1,0 +1,277 @@
+"""Measures the release build against its peers, side by side, and prints one line per figure.
+
+Each line is "name ours peer ratio target": a figure passes when ours / peer is at most the target. Times are in
+milliseconds, memory in megabytes and processor time in percent of one core. A figure that cannot be measured here
+is printed as "name missing: reason" and counts as a miss. It exits with 1 when any figure misses.
+"""
+
+import json
+import os
+import re
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+import zipfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+BIN = ROOT / "build/release/bin"
+BENCH = BIN / "zor-bench"
+WARDS, SCHOOLS = 11000, 45000
+PACKAGE_MB = 200
+
+misses = 0
+work = Path(tempfile.mkdtemp(prefix="zor-bench-"))
+
+
+def report(name, ours, peer, target):
+    global misses
+    ratio = ours / peer if peer else float("inf")
+    if not ratio <= target:
+        misses += 1
+    print(f"{name} {ours:.3f} {peer:.3f} {ratio:.3f} {target:g}", flush=True)
+
+
+def missing(name, reason):
+    global misses
+    misses += 1
+    print(f"{name} missing: {reason}", flush=True)
+
+
+def run(command, **options):
+    """Runs a program to its end and gives its wall time in ms, its output and its peak memory in MB."""
+    start = time.perf_counter()
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, **options)
+    out, err = process.communicate()
+    elapsed = (time.perf_counter() - start) * 1000
+    if process.returncode != 0:
+        raise RuntimeError(f"{command[0]} failed ({process.returncode}): {err.decode(errors='replace')[-500:]}")
+    return elapsed, out.decode(), err.decode()
+
+
+def values(output):
+    """The "key value" lines that zor-bench prints."""
+    return {key: float(value) for key, value in (line.split() for line in output.splitlines() if line.strip())}
+
+
+def median_of(times, measure):
+    return statistics.median(measure() for _ in range(times))
+
+
+def start_demo_server():
+    """The demo server on loopback, with the lists of a whole country and a package of PACKAGE_MB."""
+    root = work / "server"
+    subprocess.run([BENCH, "national-data", ROOT / "demo/data", root], check=True)
+    shutil.copy(make_package(), root / "packs/bench.zip")
+    with open(root / "packs/tenth.zip", "wb") as tenth, open("/dev/urandom", "rb") as random:
+        tenth.write(random.read((PACKAGE_MB << 20) // 10))
+    config = work / "zor.conf"
+    server = subprocess.Popen([BIN / "zor-demo-server", "--root", root, "--port", "0", "--write-config", config],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    line = server.stdout.readline()
+    found = re.search(r"(https?://[\d.]+:\d+)", line)
+    if not found:
+        raise RuntimeError("the demo server did not start: " + line)
+    return server, found.group(1), config
+
+
+def make_package():
+    """A lesson package of about PACKAGE_MB: clips and pictures that do not compress, and some text that does."""
+    path = work / "package.zip"
+    if path.exists():
+        return path
+    source = work / "package"
+    random = open("/dev/urandom", "rb")
+    clips = (PACKAGE_MB * 6 // 10) // 4
+    for index in range(clips):
+        (source / f"part{index % 8}").mkdir(parents=True, exist_ok=True)
+        (source / f"part{index % 8}/clip{index}.mp4").write_bytes(random.read(4 << 20))
+    for index in range(PACKAGE_MB * 4 // 10 * 4 - 40):
+        (source / f"part{index % 8}/picture{index}.jpg").write_bytes(random.read(256 << 10))
+    for index in range(8):
+        words = " ".join(f"câu hỏi {n} về an toàn giao thông" for n in range(40000))
+        (source / f"part{index}/questions.json").write_text(json.dumps({"data": words}, ensure_ascii=False))
+    (source / "config.json").write_text('{"parts":[]}')
+    subprocess.run(["zip", "-q", "-r", "-n", ".mp4:.jpg", path, "."], cwd=source, check=True)
+    shutil.rmtree(source)
+    return path
+
+
+def bench_sync(base):
+    answers = {}
+    for name, size in (("districts", WARDS), ("schools", SCHOOLS)):
+        answers[name] = work / f"{name}.json"
+        subprocess.run(["curl", "-sf", "-o", answers[name], f"{base}/api/{name}"], check=True)
+        count = len(json.loads(answers[name].read_bytes())["data"])
+        if count != size:
+            return missing("sync", f"the demo server sent {count} {name}, not {size}")
+    ours_db, peer_db = work / "ours.db", work / "peer.db"
+    ours = [BENCH, "sync", ours_db, answers["districts"], answers["schools"]]
+    found = values(run(ours)[1])
+    if found["rows"] != WARDS + SCHOOLS:
+        return missing("sync", f"{found['rows']:.0f} rows were written")
+    shutil.copy(ours_db, peer_db)
+    script = work / "import.sql"
+    script.write_text(f"""
+BEGIN;
+DELETE FROM District;
+INSERT INTO District (id, name, s_name, province_id)
+    SELECT json_extract(value, '$.id'), json_extract(value, '$.name'), json_extract(value, '$.name'),
+        json_extract(value, '$.province_id')
+    FROM json_each(readfile('{answers["districts"]}'), '$.data');
+DELETE FROM School;
+INSERT INTO School (id, name, school_level_id, district_id)
+    SELECT json_extract(value, '$.id'), json_extract(value, '$.name'), json_extract(value, '$.school_level_id'),
+        json_extract(value, '$.district_id')
+    FROM json_each(readfile('{answers["schools"]}'), '$.data');
+COMMIT;
+""")
+    peer = ["sqlite3", peer_db, f".read {script}"]
+    run(peer)
+    rows = run(["sqlite3", peer_db, "SELECT (SELECT count(*) FROM District) + (SELECT count(*) FROM School)"])[1]
+    if int(rows) != WARDS + SCHOOLS:
+        return missing("sync", f"sqlite3 wrote {rows.strip()} rows")
+    ours_ms = median_of(5, lambda: values(run(ours)[1])["ms"])
+    peer_ms = median_of(5, lambda: run(peer)[0])
+    report("sync", ours_ms, peer_ms, 2)
+
+
+def bench_extract():
+    package = make_package()
+
+    def extract(command):
+        folder = work / "unpacked"
+        shutil.rmtree(folder, ignore_errors=True)
+        folder.mkdir()
+        elapsed, out, _ = run(command(folder))
+        return values(out)["ms"] if command is ours else elapsed
+
+    def ours(folder):
+        return [BENCH, "extract", package, folder]
+
+    def peer(folder):
+        return ["unzip", "-q", "-o", package, "-d", folder]
+
+    extract(ours), extract(peer)
+    ours_ms = median_of(3, lambda: extract(ours))
+    peer_ms = median_of(3, lambda: extract(peer))
+    shutil.rmtree(work / "unpacked", ignore_errors=True)
+    report("extract", ours_ms, peer_ms, 0.5)
+
+
+def bench_download(base):
+    size = make_package().stat().st_size
+    target = work / "downloaded.zip"
+
+    def ours(name, growth):
+        found = values(run([BENCH, "download", f"{base}/packs/{name}", target], env=offscreen())[1])
+        if target.stat().st_size != (work / "server/packs" / name).stat().st_size:
+            raise RuntimeError("the download is incomplete")
+        growth.append(found["growth_mb"])
+        return found["ms"]
+
+    def peer():
+        elapsed = run(["curl", "-sf", "-o", target, f"{base}/packs/bench.zip"])[0]
+        if target.stat().st_size != size:
+            raise RuntimeError("curl's download is incomplete")
+        return elapsed
+
+    large, small = [], []
+    ours("bench.zip", []), peer()
+    ours_ms = median_of(3, lambda: ours("bench.zip", large))
+    peer_ms = median_of(3, peer)
+    report("download", ours_ms, peer_ms, 1.5)
+    # Constant memory: the peak grows by about as much for the whole package as for a tenth of it. Memory that grew
+    # with the download would make the ratio near 10; a few megabytes of the allocator's noise stay well under 2.
+    for _ in range(3):
+        ours("tenth.zip", small)
+    report("download-memory", statistics.median(large), statistics.median(small), 2)
+
+
+def offscreen():
+    return dict(os.environ, QT_QPA_PLATFORM="offscreen")
+
+
+def first_frame_ms(command, env):
+    """Launch to the render loop's report of its first frame."""
+    env = dict(env, QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true")
+    start = time.perf_counter()
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
+    try:
+        deadline = start + 20
+        buffer = b""
+        while time.perf_counter() < deadline:
+            ready, _, _ = select.select([process.stderr], [], [], 0.5)
+            if not ready:
+                continue
+            chunk = os.read(process.stderr.fileno(), 65536)
+            if not chunk:
+                break
+            buffer += chunk
+            if re.search(rb"[Ff]rame rendered", buffer):
+                return (time.perf_counter() - start) * 1000
+        raise RuntimeError(f"{command[0]} drew no frame: {buffer.decode(errors='replace')[-500:]}")
+    finally:
+        process.kill()
+        process.wait()
+
+
+def bench_start(config, display):
+    env = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=str(work / "data"), XDG_CONFIG_HOME=str(work / "config"))
+    env.pop("QT_QPA_PLATFORM", None)
+    ours = [BIN / "zor", "--config", config]
+    peer = [BIN / "zor-bench-window"]
+    first_frame_ms(ours, env), first_frame_ms(peer, env)
+    ours_ms = median_of(7, lambda: first_frame_ms(ours, env))
+    peer_ms = median_of(7, lambda: first_frame_ms(peer, env))
+    report("start", ours_ms, peer_ms, 2)
+
+
+def start_display():
+    for number in range(90, 120):
+        if not Path(f"/tmp/.X{number}-lock").exists():
+            break
+    display = f":{number}"
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(100):
+        if Path(f"/tmp/.X11-unix/X{number}").exists():
+            return xvfb, display
+        time.sleep(0.05)
+    raise RuntimeError("Xvfb did not start")
+
+
+def guarded(name, measure, *arguments):
+    try:
+        measure(*arguments)
+    except Exception as error:  # A broken figure is a miss, and the others still run.
+        missing(name, str(error).strip().replace("\n", " ")[:300])
+
+
+def main():
+    print("# name ours peer ratio target (ms, MB, % of a core; a figure passes when ratio <= target)", flush=True)
+    started = []
+    try:
+        server, base, config = start_demo_server()
+        started.append(server)
+        xvfb, display = start_display()
+        started.append(xvfb)
+        guarded("sync", bench_sync, base)
+        guarded("extract", bench_extract)
+        guarded("download", bench_download, base)
+        guarded("start", bench_start, config, display)
+    finally:
+        for process in started:
+            process.send_signal(signal.SIGTERM)
+            process.wait()
+        shutil.rmtree(work, ignore_errors=True)
+    return 1 if misses else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
