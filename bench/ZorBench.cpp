@@ -1,20 +1,29 @@
 // Times the app's own code for scripts/bench, one figure per command, and prints "key value" lines for it to read.
 // Times are in milliseconds of wall-clock time, memory in megabytes.
+#include "app/Application.h"
 #include "core/ZipUtil.h"
 #include "data/DatabaseConnector.h"
 #include "data/GenericRepository.h"
 #include "demo/DemoServer.h"
+#include "lesson/LessonScene.h"
+#include "lesson/slides/PhotoSlidePanel.h"
 #include "net/HttpUtil.h"
 #include "net/ServerRecords.h"
+#include "platform/Device.h"
+#include "platform/Picture.h"
 #include "platform/Runtime.h"
 #include "platform/Scenes.h"
+#include "services/StudyManager.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <sys/resource.h>
+
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -84,6 +93,200 @@ int Extract(const QStringList& arguments)
     return EXIT_SUCCESS;
 }
 
+// The resident memory of this process now.
+double ResidentMegabytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return -1;
+}
+
+double MainThreadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+// The processor time of all threads.
+double ProcessMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds
+        = [](const timeval& time) { return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3; };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+QQuickWindow& Window()
+{
+    return *Scenes::Root().window();
+}
+
+// Counts the frames that the window puts out, and the main thread's processor time from each to the next.
+class FrameMeter
+{
+public:
+    FrameMeter()
+    {
+        _connection = QObject::connect(&Window(), &QQuickWindow::frameSwapped, &Window(), [this] {
+            const double now = MainThreadMilliseconds();
+            if (_last >= 0)
+                costs.push_back(now - _last);
+            _last = now;
+            ++frames;
+        });
+    }
+    FrameMeter(const FrameMeter&) = delete;
+    FrameMeter& operator=(const FrameMeter&) = delete;
+    ~FrameMeter() { QObject::disconnect(_connection); }
+
+    int frames = 0;
+    std::vector<double> costs;
+
+private:
+    QMetaObject::Connection _connection;
+    double _last = -1;
+};
+
+double Percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return -1;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, std::size_t(fraction * double(values.size())))];
+}
+
+// Opens the package as the lesson card does once it is downloaded, and stops at the begin screen.
+Routine OpenLesson(QString zip)
+{
+    if (!DatabaseConnector::Instance().IsOpen()) {
+        // As the splash does.
+        Device::Current().SetFullScreen(true);
+        co_await DatabaseConnector::Instance().Create();
+    }
+    const Lesson lesson{.id = 900, .name = "An toàn giao thông", .grade_id = 18};
+    QDir().mkpath(QFileInfo(lesson.ZipPath()).path());
+    QFile::remove(lesson.ZipPath());
+    if (!QFile::copy(zip, lesson.ZipPath()))
+        throw std::runtime_error("cannot copy the package");
+    StudyManager::Instance->SetLesson(lesson);
+    StudyManager::Instance->StartLesson();
+    while (Scenes::CurrentName() != "LessonScene" || !LessonScene::Instance)
+        co_await NextFrame();
+    co_await Seconds(0.25);
+    LessonScene::Instance->PlayBegin();
+}
+
+bool SlideShown(QQuickItem* item)
+{
+    if (!item || !item->isVisible() || item->opacity() == 0)
+        return false;
+    const auto* picture = qobject_cast<Picture*>(item);
+    if (picture && picture->GetSprite() && picture->IsDecoded())
+        return true;
+    return std::ranges::any_of(item->childItems(), SlideShown);
+}
+
+// From the start of the part to the first frame that shows the first picture.
+Routine FirstSlide(QString zip)
+{
+    co_await OpenLesson(zip);
+    QElapsedTimer timer;
+    double shownAt = -1;
+    const QMetaObject::Connection drawn
+        = QObject::connect(&Window(), &QQuickWindow::frameSwapped, &Window(), [&shownAt, &timer] {
+              if (shownAt < 0 && SlideShown(PhotoSlidePanel::Instance->uiPhotoSlide->contentView))
+                  shownAt = double(timer.nsecsElapsed()) / 1e6;
+          });
+    timer.start();
+    LessonScene::Instance->PlayContents();
+    while (shownAt < 0)
+        co_await Seconds(0.001);
+    QObject::disconnect(drawn);
+    Print("ms", shownAt);
+    co_await Seconds(2);
+    Print("peak_mb", PeakMegabytes());
+    QCoreApplication::quit();
+}
+
+Routine Idle(QString zip)
+{
+    co_await OpenLesson(zip);
+    bool music = false;
+    QObject::connect(LessonScene::Instance, &LessonScene::partMusicStarted, [&music] { music = true; });
+    LessonScene::Instance->PlayContents();
+    // The slide's entrance and the music's start.
+    co_await Seconds(4);
+    FrameMeter meter;
+    const double cpu = ProcessMilliseconds();
+    QElapsedTimer timer;
+    timer.start();
+    co_await Seconds(10);
+    Print("music", music ? 1 : 0);
+    Print("frames", meter.frames);
+    Print("seconds", double(timer.nsecsElapsed()) / 1e9);
+    Print("cpu_percent", (ProcessMilliseconds() - cpu) / double(timer.nsecsElapsed()) * 1e6 * 100);
+    QCoreApplication::quit();
+}
+
+// Shows each game of the lesson for a while, and gives each one's 99th percentile of main-thread time per frame.
+Routine Frames(QString zip, double seconds)
+{
+    co_await OpenLesson(zip);
+    LessonScene::Instance->PlayContents();
+    co_await Seconds(1);
+    const auto& parts = StudyManager::Instance->LessonPlay()->parts;
+    for (int index = 0; index < int(parts.size()); ++index) {
+        if (!parts[size_t(index)] || LessonScene::KindOf(*parts[size_t(index)]) != LessonPartType::QUIZ_GAME)
+            continue;
+        if (!LessonScene::Instance->JumpToPart(index))
+            continue;
+        FrameMeter meter;
+        co_await Seconds(seconds);
+        if (LessonScene::Instance->CurrentPartIndex() != index || meter.costs.empty())
+            continue;
+        std::printf("game_%s %.3f\n", qPrintable(parts[size_t(index)]->type), Percentile(meter.costs, 0.99));
+        std::printf("frames_%s %d\n", qPrintable(parts[size_t(index)]->type), meter.frames);
+        std::fflush(stdout);
+    }
+    QCoreApplication::quit();
+}
+
+// Plays the lesson from its first part to its last, again and again, going home after each time.
+Routine Soak(QString zip, int times, double secondsPerPart)
+{
+    for (int time = 1; time <= times; ++time) {
+        co_await OpenLesson(zip);
+        LessonScene::Instance->PlayContents();
+        const int parts = int(StudyManager::Instance->LessonPlay()->parts.size());
+        for (int part = 0; part < parts; ++part) {
+            co_await Seconds(secondsPerPart);
+            LessonScene::Instance->NextPart();
+        }
+        LessonScene::Instance->GoToHomeScreen();
+        while (Scenes::CurrentName() != "HomeScene")
+            co_await NextFrame();
+        co_await Seconds(1);
+        std::printf("rss_%d %.3f\n", time, ResidentMegabytes());
+        std::fflush(stdout);
+    }
+    QCoreApplication::quit();
+}
+
+// Runs the app as its main() does, with the settings of CONFIG, and then the routine.
+int PlayLesson(int argc, char** argv, const QString& config, const std::function<Routine()>& routine)
+{
+    const Runtime runtime(argc, argv, Runtime::Mode::RealTime);
+    const Application application(AppSettings::Read(config));
+    Scenes::Persistent().StartRoutine(routine());
+    return QGuiApplication::exec();
+}
+
 Routine Download(QString url, QString path, int* status)
 {
     const double before = PeakMegabytes();
@@ -121,11 +324,23 @@ int main(int argc, char** argv)
             QGuiApplication::exec();
             return status;
         }
+        if (command == "first-slide" && arguments.size() == 2)
+            return PlayLesson(argc, argv, arguments.at(0), [&] { return FirstSlide(arguments.at(1)); });
+        if (command == "idle" && arguments.size() == 2)
+            return PlayLesson(argc, argv, arguments.at(0), [&] { return Idle(arguments.at(1)); });
+        if (command == "frame" && arguments.size() == 3)
+            return PlayLesson(
+                argc, argv, arguments.at(0), [&] { return Frames(arguments.at(1), arguments.at(2).toDouble()); });
+        if (command == "soak" && arguments.size() == 4)
+            return PlayLesson(argc, argv, arguments.at(0),
+                [&] { return Soak(arguments.at(1), arguments.at(2).toInt(), arguments.at(3).toDouble()); });
     } catch (const std::exception& error) {
         QTextStream(stderr) << "zor-bench: " << error.what() << '\n';
         return EXIT_FAILURE;
     }
     QTextStream(stderr) << "usage: zor-bench national-data SOURCE TARGET | sync DATABASE WARDS SCHOOLS | extract ZIP "
-                           "FOLDER | download URL FILE\n";
+                           "FOLDER | download URL FILE\n"
+                           "       | first-slide CONFIG ZIP | idle CONFIG ZIP | frame CONFIG ZIP SECONDS"
+                           " | soak CONFIG ZIP TIMES SECONDS_PER_PART\n";
     return 2;
 }

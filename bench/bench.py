@@ -43,11 +43,16 @@ def missing(name, reason):
     print(f"{name} missing: {reason}", flush=True)
 
 
-def run(command, **options):
-    """Runs a program to its end and gives its wall time in ms, its output and its peak memory in MB."""
+def run(command, timeout=300, **options):
+    """Runs a program to its end and gives its wall time in ms and its output."""
     start = time.perf_counter()
     process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, **options)
-    out, err = process.communicate()
+    try:
+        out, err = process.communicate(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.communicate()
+        raise RuntimeError(f"{Path(command[0]).name} {command[1]} did not finish in {timeout} s")
     elapsed = (time.perf_counter() - start) * 1000
     if process.returncode != 0:
         raise RuntimeError(f"{command[0]} failed ({process.returncode}): {err.decode(errors='replace')[-500:]}")
@@ -193,6 +198,60 @@ def bench_download(base):
     report("download-memory", statistics.median(large), statistics.median(small), 2)
 
 
+def pictures():
+    """Eight different full-HD pictures, made once."""
+    folder = work / "pictures"
+    if not folder.exists():
+        folder.mkdir()
+        subprocess.run(["ffmpeg", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=1", "-frames:v", "8",
+                        "-q:v", "3", folder / "%d.jpg"], check=True)
+    return sorted(folder.glob("*.jpg"))
+
+
+def lesson_package(name, parts, files):
+    """A lesson package of these parts, with files given by their place in it and the path or bytes to store."""
+    path = work / f"{name}.zip"
+    with zipfile.ZipFile(path, "w") as package:
+        package.writestr("config.json", json.dumps({"parts": parts}))
+        for place, content in files.items():
+            if isinstance(content, Path):
+                package.write(content, place)
+            else:
+                package.writestr(place, content)
+    return path
+
+
+def slides_package(count):
+    shown = pictures()
+    files = {f"slides/{index + 1:03}.jpg": shown[index % len(shown)] for index in range(count)}
+    return lesson_package(f"slides-{count}", [{"type": "PhotoSlide", "path": "slides"}], files)
+
+
+def app_env(display):
+    """A fresh data folder for each run of the app, and its window on the virtual screen."""
+    data = Path(tempfile.mkdtemp(dir=work, prefix="data-"))
+    env = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=str(data), XDG_CONFIG_HOME=str(data),
+               XDG_RUNTIME_DIR=str(data))
+    env.pop("QT_QPA_PLATFORM", None)
+    return env
+
+
+def play(display, *arguments, timeout=300):
+    return values(run([BENCH, *arguments], env=app_env(display), timeout=timeout)[1])
+
+
+def bench_slides(config, display):
+    few, many = slides_package(5), slides_package(200)
+    play(display, "first-slide", config, few)
+    ours, peer = [], []
+    for _ in range(3):
+        ours.append(play(display, "first-slide", config, many))
+        peer.append(play(display, "first-slide", config, few))
+    report("first-slide", statistics.median(r["ms"] for r in ours), statistics.median(r["ms"] for r in peer), 1.5)
+    report("slide-memory", statistics.median(r["peak_mb"] for r in ours),
+           statistics.median(r["peak_mb"] for r in peer), 1.2)
+
+
 def offscreen():
     return dict(os.environ, QT_QPA_PLATFORM="offscreen")
 
@@ -265,6 +324,7 @@ def main():
         guarded("extract", bench_extract)
         guarded("download", bench_download, base)
         guarded("start", bench_start, config, display)
+        guarded("first-slide", bench_slides, config, display)
     finally:
         for process in started:
             process.send_signal(signal.SIGTERM)
