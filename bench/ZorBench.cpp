@@ -220,8 +220,8 @@ Routine Idle(QString zip)
     bool music = false;
     QObject::connect(LessonScene::Instance, &LessonScene::partMusicStarted, [&music] { music = true; });
     LessonScene::Instance->PlayContents();
-    // The slide's entrance and the music's start.
-    co_await Seconds(4);
+    // The slide's entrance, the music's start, and the controls fading out after five seconds without a touch.
+    co_await Seconds(7);
     FrameMeter meter;
     const double cpu = ProcessMilliseconds();
     QElapsedTimer timer;

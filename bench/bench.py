@@ -252,6 +252,19 @@ def bench_slides(config, display):
            statistics.median(r["peak_mb"] for r in peer), 1.2)
 
 
+def bench_idle(config, display):
+    music = ROOT / "build/release/share/zor/media/music/tune-1.ogg"
+    package = lesson_package("still", [{"type": "PhotoSlide", "path": "still"}],
+                             {"still/1.jpg": pictures()[0], "still/music.ogg": music})
+    found = play(display, "idle", config, package)
+    if not found["music"]:
+        return missing("idle", "the part's music did not start")
+    # A still slide draws nothing: the peer is what a 60 Hz screen would draw meanwhile, and the target is none.
+    report("idle-frames", found["frames"], 60 * found["seconds"], 0)
+    # The peer is one whole core.
+    report("idle-cpu", found["cpu_percent"], 100, 0.02)
+
+
 def offscreen():
     return dict(os.environ, QT_QPA_PLATFORM="offscreen")
 
@@ -325,6 +338,7 @@ def main():
         guarded("download", bench_download, base)
         guarded("start", bench_start, config, display)
         guarded("first-slide", bench_slides, config, display)
+        guarded("idle", bench_idle, config, display)
     finally:
         for process in started:
             process.send_signal(signal.SIGTERM)
