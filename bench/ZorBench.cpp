@@ -13,6 +13,7 @@
 #include "platform/Picture.h"
 #include "platform/Runtime.h"
 #include "platform/Scenes.h"
+#include "platform/VideoPlayer.h"
 #include "services/StudyManager.h"
 
 #include <QCoreApplication>
@@ -234,6 +235,34 @@ Routine Idle(QString zip)
     QCoreApplication::quit();
 }
 
+// Plays the lesson's video part, and measures the whole process's processor time and the frames dropped.
+Routine Video(QString zip, double seconds)
+{
+    co_await OpenLesson(zip);
+    LessonScene::Instance->PlayContents();
+    VideoPlayer* player = nullptr;
+    for (int wait = 0; wait < 200 && !(player && player->IsPlaying()); ++wait) {
+        co_await Seconds(0.05);
+        player = FindIn<VideoPlayer>(LessonScene::Instance->videoStoryPanel);
+    }
+    if (!player || !player->IsPlaying()) {
+        QTextStream(stderr) << "zor-bench: the video did not start\n";
+        QCoreApplication::exit(EXIT_FAILURE);
+        co_return;
+    }
+    // Past the start, as the peer's measurement is.
+    co_await Seconds(2);
+    const double cpu = ProcessMilliseconds();
+    const qint64 dropped = player->DroppedFrames();
+    QElapsedTimer timer;
+    timer.start();
+    co_await Seconds(seconds);
+    Print("cpu_percent", (ProcessMilliseconds() - cpu) / double(timer.nsecsElapsed()) * 1e6 * 100);
+    Print("dropped", double(player->DroppedFrames() - dropped));
+    Print("frames", player->FrameRate() * double(timer.nsecsElapsed()) / 1e9);
+    QCoreApplication::quit();
+}
+
 // Shows each game of the lesson for a while, and gives each one's 99th percentile of main-thread time per frame.
 Routine Frames(QString zip, double seconds)
 {
@@ -328,6 +357,9 @@ int main(int argc, char** argv)
             return PlayLesson(argc, argv, arguments.at(0), [&] { return FirstSlide(arguments.at(1)); });
         if (command == "idle" && arguments.size() == 2)
             return PlayLesson(argc, argv, arguments.at(0), [&] { return Idle(arguments.at(1)); });
+        if (command == "video" && arguments.size() == 3)
+            return PlayLesson(
+                argc, argv, arguments.at(0), [&] { return Video(arguments.at(1), arguments.at(2).toDouble()); });
         if (command == "frame" && arguments.size() == 3)
             return PlayLesson(
                 argc, argv, arguments.at(0), [&] { return Frames(arguments.at(1), arguments.at(2).toDouble()); });
@@ -338,9 +370,10 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "zor-bench: " << error.what() << '\n';
         return EXIT_FAILURE;
     }
-    QTextStream(stderr) << "usage: zor-bench national-data SOURCE TARGET | sync DATABASE WARDS SCHOOLS | extract ZIP "
-                           "FOLDER | download URL FILE\n"
-                           "       | first-slide CONFIG ZIP | idle CONFIG ZIP | frame CONFIG ZIP SECONDS"
-                           " | soak CONFIG ZIP TIMES SECONDS_PER_PART\n";
+    QTextStream(stderr)
+        << "usage: zor-bench national-data SOURCE TARGET | sync DATABASE WARDS SCHOOLS | extract ZIP "
+           "FOLDER | download URL FILE\n"
+           "       | first-slide CONFIG ZIP | idle CONFIG ZIP | video CONFIG ZIP SECONDS | frame CONFIG ZIP SECONDS"
+           " | soak CONFIG ZIP TIMES SECONDS_PER_PART\n";
     return 2;
 }

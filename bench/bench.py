@@ -265,6 +265,75 @@ def bench_idle(config, display):
     report("idle-cpu", found["cpu_percent"], 100, 0.02)
 
 
+VIDEO_SECONDS = 8
+
+
+def clip():
+    """Twelve seconds of 1080p30 H.264, as a lesson's videos are."""
+    path = work / "clip.mp4"
+    if not path.exists():
+        subprocess.run(["ffmpeg", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30", "-t", "12",
+                        "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", path], check=True)
+    return path
+
+
+def process_cpu_ms(pid):
+    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) * 1000 / os.sysconf("SC_CLK_TCK")
+
+
+def mpv_property(sock, name):
+    sock.sendall(json.dumps({"command": ["get_property", name]}).encode() + b"\n")
+    buffer = b""
+    while True:
+        buffer += sock.recv(65536)
+        for line in buffer.split(b"\n"):
+            if line.strip():
+                answer = json.loads(line)
+                if "error" in answer and "event" not in answer:
+                    return answer.get("data")
+
+
+def mpv_run(display):
+    """mpv's own window with software output, measured over the same stretch as ours: from 2 s in, for 8 s."""
+    import socket
+    ipc = work / "mpv.sock"
+    env = app_env(display)
+    process = subprocess.Popen(["mpv", "--no-config", "--vo=x11", "--profile=sw-fast", "--hwdec=auto-copy-safe",
+                                "--ao=null", "--fs", "--keep-open=yes", "--osc=no", "--really-quiet",
+                                f"--input-ipc-server={ipc}", clip()], env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        for _ in range(100):
+            if ipc.exists():
+                break
+            time.sleep(0.05)
+        sock = socket.socket(socket.AF_UNIX)
+        sock.connect(str(ipc))
+        while (mpv_property(sock, "time-pos") or 0) < 0.1:
+            time.sleep(0.02)
+        time.sleep(2)
+        cpu, dropped, start = process_cpu_ms(process.pid), mpv_property(sock, "frame-drop-count"), time.perf_counter()
+        time.sleep(VIDEO_SECONDS)
+        used = process_cpu_ms(process.pid) - cpu
+        elapsed = time.perf_counter() - start
+        dropped = mpv_property(sock, "frame-drop-count") - dropped
+        return {"cpu_percent": used / elapsed / 10, "dropped": dropped, "frames": 30 * elapsed}
+    finally:
+        process.kill()
+        process.wait()
+
+
+def bench_video(config, display):
+    package = lesson_package("video", [{"type": "Video", "path": "story"}], {"story/story.mp4": clip()})
+    ours = play(display, "video", config, package, str(VIDEO_SECONDS))
+    peer = mpv_run(display)
+    report("video", ours["cpu_percent"], peer["cpu_percent"], 1.25)
+    # Dropped frames as a share of those shown; the peer is the whole clip's stretch, and the target under 1%.
+    report("video-dropped", ours["dropped"], ours["frames"], 0.01)
+    print(f"# video: mpv dropped {peer['dropped']} of {peer['frames']:.0f} frames", flush=True)
+
+
 def offscreen():
     return dict(os.environ, QT_QPA_PLATFORM="offscreen")
 
@@ -339,6 +408,7 @@ def main():
         guarded("start", bench_start, config, display)
         guarded("first-slide", bench_slides, config, display)
         guarded("idle", bench_idle, config, display)
+        guarded("video", bench_video, config, display)
     finally:
         for process in started:
             process.send_signal(signal.SIGTERM)
