@@ -128,30 +128,47 @@ QQuickWindow& Window()
     return *Scenes::Root().window();
 }
 
-// Counts the frames that the window puts out, and the main thread's processor time from each to the next.
+// Counts the frames that the window puts out, and the main thread's processor time from each to the next, and of that
+// the time that drawing the scene took.
 class FrameMeter
 {
 public:
     FrameMeter()
     {
-        _connection = QObject::connect(&Window(), &QQuickWindow::frameSwapped, &Window(), [this] {
+        _connections[0] = QObject::connect(&Window(), &QQuickWindow::frameSwapped, &Window(), [this] {
             const double now = MainThreadMilliseconds();
-            if (_last >= 0)
+            if (_last >= 0) {
                 costs.push_back(now - _last);
+                drawing.push_back(_drawing);
+            }
             _last = now;
+            _drawing = 0;
             ++frames;
         });
+        _connections[1] = QObject::connect(
+            &Window(), &QQuickWindow::beforeRendering, &Window(), [this] { _drawingSince = MainThreadMilliseconds(); },
+            Qt::DirectConnection);
+        _connections[2] = QObject::connect(
+            &Window(), &QQuickWindow::afterRendering, &Window(),
+            [this] { _drawing += MainThreadMilliseconds() - _drawingSince; }, Qt::DirectConnection);
     }
     FrameMeter(const FrameMeter&) = delete;
     FrameMeter& operator=(const FrameMeter&) = delete;
-    ~FrameMeter() { QObject::disconnect(_connection); }
+    ~FrameMeter()
+    {
+        for (const QMetaObject::Connection& connection : _connections)
+            QObject::disconnect(connection);
+    }
 
     int frames = 0;
     std::vector<double> costs;
+    std::vector<double> drawing;
 
 private:
-    QMetaObject::Connection _connection;
+    std::array<QMetaObject::Connection, 3> _connections;
     double _last = -1;
+    double _drawing = 0;
+    double _drawingSince = 0;
 };
 
 double Percentile(std::vector<double> values, double fraction)
@@ -279,7 +296,11 @@ Routine Frames(QString zip, double seconds)
         co_await Seconds(seconds);
         if (LessonScene::Instance->CurrentPartIndex() != index || meter.costs.empty())
             continue;
+        std::vector<double> besidesDrawing;
+        std::ranges::transform(meter.costs, meter.drawing, std::back_inserter(besidesDrawing), std::minus());
         std::printf("game_%s %.3f\n", qPrintable(parts[size_t(index)]->type), Percentile(meter.costs, 0.99));
+        std::printf("drawing_%s %.3f\n", qPrintable(parts[size_t(index)]->type), Percentile(meter.drawing, 0.99));
+        std::printf("besides_%s %.3f\n", qPrintable(parts[size_t(index)]->type), Percentile(besidesDrawing, 0.99));
         std::printf("frames_%s %d\n", qPrintable(parts[size_t(index)]->type), meter.frames);
         std::fflush(stdout);
     }

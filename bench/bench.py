@@ -334,6 +334,32 @@ def bench_video(config, display):
     print(f"# video: mpv dropped {peer['dropped']} of {peer['frames']:.0f} frames", flush=True)
 
 
+def demo_lesson():
+    """The first sample lesson, packed as the server packs it."""
+    path = work / "lesson-1.zip"
+    if not path.exists():
+        folder = ROOT / "demo/data/lessons/1"
+        with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
+            for file in sorted(folder.rglob("*")):
+                if file.is_file():
+                    package.write(file, file.relative_to(folder))
+    return path
+
+
+def bench_frame(config, display):
+    found = play(display, "frame", config, demo_lesson(), "6")
+    games = {key[5:]: value for key, value in found.items() if key.startswith("game_")}
+    if not games:
+        return missing("frame", "no game of the sample lesson showed")
+    busiest = max(games, key=games.get)
+    frames = {key[7:]: int(value) for key, value in found.items() if key.startswith("frames_")}
+    print("# frame: 99th percentile of main-thread ms per frame, of drawing alone, and of all else, by part type: "
+          + ", ".join(f"{game} {games[game]:.2f} {found['drawing_' + game]:.2f} {found['besides_' + game]:.2f}"
+                      f" ({frames[game]} frames)" for game in games), flush=True)
+    # The peer is one frame of a 60 Hz screen.
+    report("frame", games[busiest], 1000 / 60, 0.25)
+
+
 def offscreen():
     return dict(os.environ, QT_QPA_PLATFORM="offscreen")
 
@@ -409,6 +435,7 @@ def main():
         guarded("first-slide", bench_slides, config, display)
         guarded("idle", bench_idle, config, display)
         guarded("video", bench_video, config, display)
+        guarded("frame", bench_frame, config, display)
     finally:
         for process in started:
             process.send_signal(signal.SIGTERM)
