@@ -11,6 +11,7 @@ import re
 import select
 import shutil
 import signal
+import socket
 import statistics
 import subprocess
 import sys
@@ -296,20 +297,21 @@ def mpv_property(sock, name):
 
 def mpv_run(display):
     """mpv's own window with software output, measured over the same stretch as ours: from 2 s in, for 8 s."""
-    import socket
     ipc = work / "mpv.sock"
+    ipc.unlink(missing_ok=True)
     env = app_env(display)
     process = subprocess.Popen(["mpv", "--no-config", "--vo=x11", "--profile=sw-fast", "--hwdec=auto-copy-safe",
                                 "--ao=null", "--fs", "--keep-open=yes", "--osc=no", "--really-quiet",
                                 f"--input-ipc-server={ipc}", clip()], env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        for _ in range(100):
-            if ipc.exists():
-                break
-            time.sleep(0.05)
         sock = socket.socket(socket.AF_UNIX)
-        sock.connect(str(ipc))
+        for _ in range(100):
+            try:
+                sock.connect(str(ipc))
+                break
+            except OSError:
+                time.sleep(0.05)
         while (mpv_property(sock, "time-pos") or 0) < 0.1:
             time.sleep(0.02)
         time.sleep(2)
@@ -358,6 +360,15 @@ def bench_frame(config, display):
                       f" ({frames[game]} frames)" for game in games), flush=True)
     # The peer is one frame of a 60 Hz screen.
     report("frame", games[busiest], 1000 / 60, 0.25)
+
+
+def bench_soak(config, display):
+    found = play(display, "soak", config, demo_lesson(), "30", "0.3", timeout=400)
+    if "rss_30" not in found:
+        return missing("soak", "the thirty lessons did not all finish")
+    print(f"# soak: resident MB after lessons 1, 3, 10, 20, 30: "
+          + ", ".join(f"{found[f'rss_{n}']:.0f}" for n in (1, 3, 10, 20, 30)), flush=True)
+    report("soak", found["rss_30"], found["rss_3"], 1.05)
 
 
 def offscreen():
@@ -436,6 +447,7 @@ def main():
         guarded("idle", bench_idle, config, display)
         guarded("video", bench_video, config, display)
         guarded("frame", bench_frame, config, display)
+        guarded("soak", bench_soak, config, display)
     finally:
         for process in started:
             process.send_signal(signal.SIGTERM)
