@@ -14,6 +14,10 @@
 
 #include <clocale>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 bool HasGpuDevice()
@@ -57,6 +61,11 @@ bool UseOpenGl()
 
 Runtime::Runtime(int& argc, char** argv, Mode mode)
 {
+#if defined(__GLIBC__)
+    // Pictures and sounds are decoded on other threads. With an arena of its own for each thread, the memory that they
+    // free is seldom given back, and the app grew by half over thirty lessons; with one arena it stays level.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     qSetMessagePattern("%{if-category}%{category}: %{endif}%{message}");
     // The other render loops bring an animation clock of their own.
     qputenv("QSG_RENDER_LOOP", "basic");
