@@ -337,15 +337,22 @@ int PlayLesson(int argc, char** argv, const QString& config, const std::function
     return QGuiApplication::exec();
 }
 
+// The peak memory is read when a quarter of the file is in, and at the end: constant memory keeps the two level.
 Routine Download(QString url, QString path, int* status)
 {
-    const double before = PeakMegabytes();
+    double quarterPeak = -1;
+    HttpUtil::SendRequestOptions options;
+    options.OnProgress = [&quarterPeak](float fraction) {
+        if (fraction >= 0.25F && quarterPeak < 0)
+            quarterPeak = PeakMegabytes();
+    };
     QElapsedTimer timer;
     timer.start();
-    HttpUtil::DownloadWaiter download(url, path);
+    HttpUtil::DownloadWaiter download(url, path, options);
     co_await download;
     Print("ms", double(timer.nsecsElapsed()) / 1e6);
-    Print("growth_mb", PeakMegabytes() - before);
+    Print("quarter_peak_mb", quarterPeak);
+    Print("peak_mb", PeakMegabytes());
     *status = download.Result.Error ? EXIT_FAILURE : EXIT_SUCCESS;
     QCoreApplication::quit();
 }

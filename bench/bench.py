@@ -3,6 +3,20 @@
 Each line is "name ours peer ratio target": a figure passes when ours / peer is at most the target. Times are in
 milliseconds, memory in megabytes and processor time in percent of one core. A figure that cannot be measured here
 is printed as "name missing: reason" and counts as a miss. It exits with 1 when any figure misses.
+
+The peers, all run in the same way on the same machine in this run:
+  sync             the sqlite3 shell importing the same two answers into the same database
+  extract          unzip on the same 200 MB package
+  download         curl fetching it from the same loopback server
+  download-memory  our own peak memory when the first quarter of the package is in
+  start            an empty Qt Quick window (bench/EmptyWindow.cpp), to the first frame in the same render loop
+  first-slide      a part of 5 pictures, against one of 200; slide-memory the same for peak memory
+  idle-frames      the frames a 60 Hz screen would draw meanwhile (the target is none)
+  idle-cpu         one whole core
+  video            mpv with the same software output, over the same stretch of the same clip
+  video-dropped    the frames of that stretch
+  frame            one frame at 60 Hz
+  soak             the app's resident memory after 3 lessons, against that after 30
 """
 
 import json
@@ -74,8 +88,6 @@ def start_demo_server():
     root = work / "server"
     subprocess.run([BENCH, "national-data", ROOT / "demo/data", root], check=True)
     shutil.copy(make_package(), root / "packs/bench.zip")
-    with open(root / "packs/tenth.zip", "wb") as tenth, open("/dev/urandom", "rb") as random:
-        tenth.write(random.read((PACKAGE_MB << 20) // 10))
     config = work / "zor.conf"
     server = subprocess.Popen([BIN / "zor-demo-server", "--root", root, "--port", "0", "--write-config", config],
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -172,31 +184,30 @@ def bench_extract():
 
 def bench_download(base):
     size = make_package().stat().st_size
+    url = f"{base}/packs/bench.zip"
     target = work / "downloaded.zip"
+    memory = []
 
-    def ours(name, growth):
-        found = values(run([BENCH, "download", f"{base}/packs/{name}", target], env=offscreen())[1])
-        if target.stat().st_size != (work / "server/packs" / name).stat().st_size:
+    def ours():
+        found = values(run([BENCH, "download", url, target], env=offscreen())[1])
+        if target.stat().st_size != size:
             raise RuntimeError("the download is incomplete")
-        growth.append(found["growth_mb"])
+        memory.append(found)
         return found["ms"]
 
     def peer():
-        elapsed = run(["curl", "-sf", "-o", target, f"{base}/packs/bench.zip"])[0]
+        elapsed = run(["curl", "-sf", "-o", target, url])[0]
         if target.stat().st_size != size:
             raise RuntimeError("curl's download is incomplete")
         return elapsed
 
-    large, small = [], []
-    ours("bench.zip", []), peer()
-    ours_ms = median_of(3, lambda: ours("bench.zip", large))
+    ours(), peer()
+    ours_ms = median_of(3, ours)
     peer_ms = median_of(3, peer)
     report("download", ours_ms, peer_ms, 1.5)
-    # Constant memory: the peak grows by about as much for the whole package as for a tenth of it. Memory that grew
-    # with the download would make the ratio near 10; a few megabytes of the allocator's noise stay well under 2.
-    for _ in range(3):
-        ours("tenth.zip", small)
-    report("download-memory", statistics.median(large), statistics.median(small), 2)
+    # Constant memory: the peak at the end is that of the first quarter. A download held in memory would add 150 MB.
+    report("download-memory", statistics.median(m["peak_mb"] for m in memory[1:]),
+           statistics.median(m["quarter_peak_mb"] for m in memory[1:]), 1.1)
 
 
 def pictures():
