@@ -66,11 +66,15 @@ protected:
         return body.isEmpty() ? Network.get(request) : Network.post(request, QJsonDocument(body).toJson());
     }
 
+    // A body shorter than its Content-Length is a failure too: Qt may report a hang-up in the middle as a success.
     static Outcome Finish(QNetworkReply* reply)
     {
         EXPECT_TRUE(Eventually([&] { return reply->isFinished(); }));
-        return {reply->error() != QNetworkReply::NoError,
-            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+        const QByteArray body = reply->readAll();
+        const QVariant promised = reply->header(QNetworkRequest::ContentLengthHeader);
+        const bool cut = promised.isValid() && body.size() < promised.toLongLong();
+        return {reply->error() != QNetworkReply::NoError || cut,
+            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), body};
     }
 
     Outcome Ask(const QString& path, const QJsonObject& body = {}) { return Finish(Send(path, body)); }
