@@ -54,13 +54,15 @@ protected:
     {
         const QString up = QDir(lesson.ExtractPath()).relativeFilePath(outside);
         return {up + '/' + Escape, "../" + up + '/' + Escape, QString(up).replace('/', '\\') + '\\' + Escape,
-            outside + '/' + Escape, "C:\\" + QString(Escape), "./../" + QString(Escape), "tnds/../../" + QString(Escape)};
+            outside + '/' + Escape, "C:\\" + QString(Escape), "./../" + QString(Escape),
+            "tnds/../../" + QString(Escape)};
     }
 
     QString HostileName() const
     {
-        const QStringList names = EscapingNames() + QStringList{"", ".", "..", "/", "\\", "tnds\\questions.json",
-                                                        "con", QString(5000, 'a'), "sub/../tnds", "tnds/"};
+        const QStringList names = EscapingNames()
+            + QStringList{
+                "", ".", "..", "/", "\\", "tnds\\questions.json", "con", QString(5000, 'a'), "sub/../tnds", "tnds/"};
         return names[Pick(int(names.size()))];
     }
 
@@ -69,25 +71,17 @@ protected:
     // A JSON value of another type, or one that strains a reader, as raw text.
     QByteArray OddValue() const
     {
-        switch (Pick(14)) {
-        case 0: return "null";
-        case 1: return "true";
-        case 2: return "0";
-        case 3: return "-1";
-        case 4: return "1e308";
-        case 5: return "-9223372036854775809";
-        case 6: return "123456789012345678901234567890";
-        case 7: return "2147483648";
-        case 8: return "\"\"";
-        case 9: return "[]";
-        case 10: return "{}";
-        case 11: return '"' + LongText() + '"';
-        case 12: return '"' + HostileName().replace('\\', "\\\\").toUtf8() + '"';
-        default: {
-            const int depth = Pick(2) ? 50 : 20000;
-            return QByteArray(depth, '[') + QByteArray(depth, ']');
-        }
-        }
+        static const QByteArrayList plain{"null", "true", "0", "-1", "1e308", "-9223372036854775809",
+            "123456789012345678901234567890", "2147483648", R"("")", "[]", "{}"};
+        const qsizetype pick = Pick(int(plain.size()) + 3);
+        if (pick < plain.size())
+            return plain[pick];
+        if (pick == plain.size())
+            return '"' + LongText() + '"';
+        if (pick == plain.size() + 1)
+            return '"' + HostileName().replace('\\', "\\\\").toUtf8() + '"';
+        const int depth = Pick(2) ? 50 : 20000;
+        return QByteArray(depth, '[') + QByteArray(depth, ']');
     }
 
     // Replaces one value anywhere in the document, found by a walk that stops at a random depth.
@@ -131,14 +125,18 @@ protected:
             return bytes;
         switch (Pick(3)) {
         case 0:
-            for (int flips = 1 + Pick(8); flips > 0; --flips)
-                bytes[Pick(int(bytes.size()))] = char(bytes[Pick(int(bytes.size()))] ^ (1 << Pick(8)));
+            for (int flips = 1 + Pick(8); flips > 0; --flips) {
+                const int at = Pick(int(bytes.size()));
+                bytes[at] = char(bytes[at] ^ (1 << Pick(8)));
+            }
             break;
         case 1:
             for (int drops = 1 + Pick(8); drops > 0 && !bytes.isEmpty(); --drops)
                 bytes.remove(Pick(int(bytes.size())), 1 + Pick(16));
             break;
-        default: bytes.truncate(Pick(int(bytes.size()))); break;
+        default:
+            bytes.truncate(Pick(int(bytes.size())));
+            break;
         }
         return bytes;
     }
@@ -174,7 +172,9 @@ protected:
                 file.content = SpoilBytes(file.content);
                 break;
             }
-            case 6: entries.push_back({HostileName(), Chance(50) ? "escaped" : AnyJson(entries).content}); break;
+            case 6:
+                entries.push_back({HostileName(), Chance(50) ? "escaped" : AnyJson(entries).content});
+                break;
             case 7: {
                 // A link to the outside, and then a file through it.
                 const QString target = EscapingNames()[Pick(2)];
@@ -197,7 +197,9 @@ protected:
                     entries.erase(entries.begin() + Pick(int(entries.size())));
                 break;
             }
-            default: spoilZip = true; break;
+            default:
+                spoilZip = true;
+                break;
             }
         }
         return entries;
@@ -234,7 +236,7 @@ protected:
         const QString extracted = QDir::cleanPath(AppConstants::ExtractDir());
         for (QDirIterator file(TempPath(""), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                  QDirIterator::Subdirectories);
-            file.hasNext();) {
+             file.hasNext();) {
             const QString path = file.next();
             if (!path.startsWith(extracted) && !path.contains("/zip/"))
                 names << path;
@@ -271,12 +273,16 @@ protected:
         return steps;
     }
 
-    void PlayCase(quint32 seed)
+    // The sample lesson as it is, without a seed.
+    void PlayCase(std::optional<quint32> seed)
     {
-        SCOPED_TRACE(QString("ZOR_ABUSE_SEED=%1 ZOR_ABUSE_COUNT=1").arg(seed).toStdString());
-        Random::Seed(seed);
+        SCOPED_TRACE(seed ? QString("ZOR_ABUSE_SEED=%1 ZOR_ABUSE_COUNT=1").arg(*seed).toStdString() : "unspoiled");
         bool spoilZip = false;
-        const std::vector<Entry> entries = Mutate(spoilZip);
+        std::vector<Entry> entries = original;
+        if (seed) {
+            Random::Seed(*seed);
+            entries = Mutate(spoilZip);
+        }
         ASSERT_NO_FATAL_FAILURE(WritePackage(entries, spoilZip));
         const QStringList before = Listing();
 
@@ -287,6 +293,9 @@ protected:
             << "The lesson neither opened nor failed";
         const int steps = PlayThrough();
         EXPECT_LT(steps, MostSteps) << "The lesson never reached its end";
+        const bool whole = InLesson() && Scene().PartType() == LessonPartType::OUTTRO
+            && PartIndex() == int(StudyManager::Instance->LessonPlay()->parts.size()) - 1;
+        EXPECT_TRUE(seed || whole) << "The sample lesson itself did not play to its end";
         if (InLesson())
             Scene().GoToHomeScreen();
         EXPECT_TRUE(PlayUntil([] { return Scenes::CurrentName() == "HomeScene"; })) << "The teacher cannot get home";
@@ -296,6 +305,7 @@ protected:
         for (const QString& name : Listing().filter(Escape))
             QDir(name).removeRecursively() || QFile::remove(name);
         opened += steps > 0;
+        played += whole;
     }
 
     static bool ToastShown() { return IsShown("Không thể mở bài học. Vui lòng tải lại."); }
@@ -303,20 +313,23 @@ protected:
     std::vector<Entry> original;
     QString outside;
     int opened = 0;
+    int played = 0;
 };
 
 TEST_F(MutatedFilesTest, SpoiledPackagesOfTheSampleLessonPlayThroughAndLetTheTeacherGoHome)
 {
-    const quint32 seed = qEnvironmentVariableIsSet("ZOR_ABUSE_SEED") ? qEnvironmentVariable("ZOR_ABUSE_SEED").toUInt()
-                                                                      : 20261229;
-    const int count = qEnvironmentVariableIsSet("ZOR_ABUSE_COUNT") ? qEnvironmentVariableIntValue("ZOR_ABUSE_COUNT") : 8;
+    const quint32 seed
+        = qEnvironmentVariableIsSet("ZOR_ABUSE_SEED") ? qEnvironmentVariable("ZOR_ABUSE_SEED").toUInt() : 20261229;
+    const int count
+        = qEnvironmentVariableIsSet("ZOR_ABUSE_COUNT") ? qEnvironmentVariableIntValue("ZOR_ABUSE_COUNT") : 8;
     LoadScene("HomeScene");
     QElapsedTimer clock;
     clock.start();
+    PlayCase(std::nullopt);
     for (int index = 0; index < count && !HasFatalFailure(); ++index)
         PlayCase(seed + quint32(index));
-    std::cerr << "Abuse: " << count << " spoiled packages from seed " << seed << ", " << opened << " opened, "
-              << clock.elapsed() / 1000.0 << " s\n";
+    std::cerr << "Abuse: " << count << " spoiled packages from seed " << seed << " and the unspoiled one, " << opened
+              << " opened, " << played << " played to the end, " << clock.elapsed() / 1000.0 << " s\n";
 }
 
 } // namespace
