@@ -321,7 +321,7 @@ TEST_F(MutatedFilesTest, SpoiledPackagesOfTheSampleLessonPlayThroughAndLetTheTea
     const quint32 seed
         = qEnvironmentVariableIsSet("ZOR_ABUSE_SEED") ? qEnvironmentVariable("ZOR_ABUSE_SEED").toUInt() : 20261229;
     const int count
-        = qEnvironmentVariableIsSet("ZOR_ABUSE_COUNT") ? qEnvironmentVariableIntValue("ZOR_ABUSE_COUNT") : 8;
+        = qEnvironmentVariableIsSet("ZOR_ABUSE_COUNT") ? qEnvironmentVariableIntValue("ZOR_ABUSE_COUNT") : 12;
     LoadScene("HomeScene");
     QElapsedTimer clock;
     clock.start();
