@@ -291,6 +291,7 @@ protected:
         // A broken package leaves the teacher on the home screen with a notice.
         ASSERT_TRUE(PlayUntil([] { return InLesson() || ToastShown(); }, 60s))
             << "The lesson neither opened nor failed";
+        opened += int(InLesson());
         const int steps = PlayThrough();
         EXPECT_LT(steps, MostSteps) << "The lesson never reached its end";
         const bool whole = InLesson() && Scene().PartType() == LessonPartType::OUTTRO
@@ -304,7 +305,6 @@ protected:
         // So that the next case, or the next run, would see it again.
         for (const QString& name : Listing().filter(Escape))
             QDir(name).removeRecursively() || QFile::remove(name);
-        opened += steps > 0;
         played += whole;
     }
 
