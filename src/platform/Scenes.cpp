@@ -31,6 +31,7 @@ void Scenes::Load(const QString& name)
 {
     Instance()._requested = name;
     Clock::AtEndOfFrame([] { Instance().LoadRequested(); });
+    Q_EMIT Instance().loadRequested();
 }
 
 SceneObject& Scenes::Root()

@@ -22,6 +22,8 @@ public:
     static void UnloadAll();
 
 Q_SIGNALS:
+    // A load has been asked for; it takes effect at the end of the frame.
+    void loadRequested();
     // The old scene is gone and the new one is not yet made.
     void unloaded();
 

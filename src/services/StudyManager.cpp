@@ -12,6 +12,9 @@
 
 void StudyManager::OnCreate()
 {
+    // A later request would win over the lesson scene, so a start is called off as soon as another scene is asked
+    // for, and not only once the scene it began in has gone.
+    connect(&Scenes::Instance(), &Scenes::loadRequested, this, &StudyManager::CallOffStart);
     connect(&Scenes::Instance(), &Scenes::unloaded, this, &StudyManager::CallOffStart);
 }
 
