@@ -25,8 +25,20 @@ constexpr qsizetype ZipBlockSize = 256 << 10;
     throw ZipError(ZipError::Cause::Disk, QString("Cannot write '%1': %2").arg(path, reason));
 }
 
-void MakeEntryFolder(const QString& folder)
+[[noreturn]] void FailContradicting(const QString& name)
 {
+    throw ZipError(ZipError::Cause::BrokenPackage, QString("The entry '%1' clashes with another entry").arg(name));
+}
+
+// A folder of the package that an earlier entry of it made a file, or the other way round, is a fault of the package
+// and not of the disk: the same package would fail again on any disk.
+void MakeEntryFolder(const QString& outputFolder, const QString& folder, const QString& name)
+{
+    const QString root = QDir::cleanPath(outputFolder);
+    for (QString step = folder; step.size() > root.size() && step.startsWith(root); step = QFileInfo(step).path()) {
+        if (QFileInfo(step).isFile())
+            FailContradicting(name);
+    }
     if (!QDir().mkpath(folder))
         FailWriting(folder, "the folder cannot be made");
 }
@@ -36,6 +48,8 @@ void WriteEntry(zip_t* archive, zip_int64_t index, const QString& target, QByteA
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0), zip_fclose);
     if (!entry)
         FailReading(target, zip_error_code_zip(zip_get_error(archive)));
+    if (QFileInfo(target).isDir())
+        FailContradicting(target);
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         FailWriting(target, file.errorString());
@@ -66,7 +80,7 @@ void ZipUtil::ExtractZip(const QString& zipFile, const QString& outputFolder)
         const auto target = FileUtil::Confine(outputFolder, name);
         if (!target || (!isFolder && target == QDir::cleanPath(outputFolder)))
             throw ZipError(ZipError::Cause::BrokenPackage, QString("The entry '%1' lies outside its folder").arg(name));
-        MakeEntryFolder(isFolder ? *target : QFileInfo(*target).path());
+        MakeEntryFolder(outputFolder, isFolder ? *target : QFileInfo(*target).path(), name);
         if (!isFolder)
             WriteEntry(archive.get(), index, *target, block);
     }

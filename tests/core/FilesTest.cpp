@@ -163,4 +163,10 @@ TEST_F(FilesTest, ABrokenPackageIsToldFromAFailingDisk)
         WriteFile(package, damaged);
         EXPECT_EQ(Unpack(), "broken package") << damaged.size() << " bytes";
     }
+    // Entries that clash, a file where another entry wants a folder, would fail on any disk.
+    for (const ZipEntries& clashing : {ZipEntries{{"tnds", "x"}, {"tnds/q.json", "{}"}},
+             ZipEntries{{"a/b/", ""}, {"a/b", "x"}}, ZipEntries{{"a", "x"}, {"a/b/c.png", "x"}}}) {
+        WriteZip(package, clashing);
+        EXPECT_EQ(Unpack(), "broken package") << clashing.back().first.toStdString();
+    }
 }
