@@ -119,9 +119,10 @@ AssetRef FramingVideoPanel::GradeClip(const QStringList& refs, int gradeIndex)
     return refs[std::clamp<qsizetype>(gradeIndex - 1, 0, refs.size() - 1)];
 }
 
-AssetRef FramingVideoPanel::TopicClip(const QStringList& refs, int schoolLevel)
+AssetRef FramingVideoPanel::ClipBySchoolLevel(const QStringList& refs)
 {
-    switch (schoolLevel) {
+    const Thematic* topic = StudyManager::Instance->Thematic();
+    switch (topic ? topic->school_level : 0) {
     case 3:
         return refs.value(0);
     case 2:
@@ -241,12 +242,6 @@ void FramingVideoPanel::PlayAtMusicVolume()
     videoPlayer->Play();
 }
 
-AssetRef IntroPanel::TopicClip() const
-{
-    const Thematic* topic = StudyManager::Instance->Thematic();
-    return FramingVideoPanel::TopicClip(thematicClipAssetRefs, topic ? topic->school_level : 0);
-}
-
 void IntroPanel::OnVideoEnd()
 {
     if (LessonScene::Instance)
@@ -331,12 +326,6 @@ void BeginPanel::OnKeyDown(const KeyEvent& key)
 {
     if (_isCompleted && (key.IsForward() || key.key == Qt::Key_Return) && LessonScene::Instance)
         LessonScene::Instance->PlayContents();
-}
-
-AssetRef OutroPanel::TopicClip() const
-{
-    const Thematic* topic = StudyManager::Instance->Thematic();
-    return FramingVideoPanel::TopicClip(thematicClipRefs, topic ? topic->school_level : 0);
 }
 
 void OutroPanel::OnPrepared()

@@ -19,8 +19,9 @@ public:
     static int GradeIndex();
     // The clip for a grade index, counted from 1. Below 1 the first, beyond the list the last.
     static AssetRef GradeClip(const QStringList& refs, int gradeIndex);
-    // The clip of a topic lesson, by its school level: 3 the first, 2 the second, any other the third.
-    static AssetRef TopicClip(const QStringList& refs, int schoolLevel);
+    // The clip of the current topic lesson, by its topic's school level: 3 the first, 2 the second, any other or no
+    // topic the third.
+    static AssetRef ClipBySchoolLevel(const QStringList& refs);
 
 protected:
     explicit FramingVideoPanel(Kind kind)
@@ -73,7 +74,7 @@ public:
 
 protected:
     QStringList GradeClips() const override { return videoAssetRefs; }
-    AssetRef TopicClip() const override;
+    AssetRef TopicClip() const override { return ClipBySchoolLevel(thematicClipAssetRefs); }
     void OnPrepared() override { PlayAtMusicVolume(); }
     void OnVideoEnd() override;
 };
@@ -128,7 +129,7 @@ public:
 
 protected:
     QStringList GradeClips() const override { return videoRefs; }
-    AssetRef TopicClip() const override;
+    AssetRef TopicClip() const override { return ClipBySchoolLevel(thematicClipRefs); }
     // The credits come a second before the end, counted in whole seconds.
     void OnPrepared() override;
     void OnVideoEnd() override { }

@@ -96,11 +96,8 @@ void VideoControls::SwitchVideoState()
 
 void VideoControls::Resume()
 {
-    if (!videoPlayer->IsPlaying()) {
-        videoPlayer->Play();
-        ShowPaused(false);
-        RestartHideTimer();
-    }
+    if (!videoPlayer->IsPlaying())
+        SwitchVideoState();
 }
 
 void VideoControls::Pause()
