@@ -52,6 +52,15 @@ struct DemoServer::Impl : Responder
 
     std::optional<Reply> Respond(const Request& request) override
     {
+        std::optional<Reply> reply = Compose(request);
+        const std::lock_guard lock(Mutex);
+        if (Answered)
+            Answered(request, reply ? reply->Status : 0);
+        return reply;
+    }
+
+    std::optional<Reply> Compose(const Request& request)
+    {
         std::unique_lock lock(Mutex);
         Log.append(request);
         const auto arrived = std::chrono::steady_clock::now();
@@ -94,6 +103,7 @@ struct DemoServer::Impl : Responder
     std::atomic<bool> Running = false;
     QHash<QString, Override> Overrides;
     QList<Request> Log;
+    std::function<void(const Request&, int)> Answered;
     std::unique_ptr<Certificate> Tls;
     Listener Http;
 };
@@ -241,6 +251,11 @@ void DemoServer::ClearOverrides()
 {
     _impl->Service.RestorePackages();
     _impl->Change([&] { _impl->Overrides.clear(); });
+}
+
+void DemoServer::OnAnswered(std::function<void(const Request&, int status)> listener)
+{
+    _impl->Change([&] { _impl->Answered = std::move(listener); });
 }
 
 QList<Request> DemoServer::Requests() const

@@ -11,6 +11,7 @@
 #include <QList>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace Demo {
@@ -81,6 +82,10 @@ public:
     void ClearRequests();
 
     QList<Rating> Ratings() const;
+
+    // Called on the server's threads for each request as its answer leaves: "GET /api/lessons 200". A request
+    // that was held until the server stopped is told as status 0.
+    void OnAnswered(std::function<void(const Request&, int status)> listener);
 
 private:
     struct Impl;

@@ -42,6 +42,7 @@ int main(int argc, char* argv[])
         {"root", "The folder of data to serve.", "DIR"},
         {"port", "The port to listen on; 0 picks a free one.", "N", "0"},
         {"write-config", "Write the app's settings for this server, once it listens.", "FILE"},
+        {"log-requests", "Print each request and the status of its answer: \"GET /api/lessons 200\"."},
     });
     parser.process(application);
 
@@ -53,6 +54,11 @@ int main(int argc, char* argv[])
         return Fail("--port must be a number from 0 to 65535");
 
     Demo::DemoServer server(parser.value("root"));
+    if (parser.isSet("log-requests")) {
+        server.OnAnswered([](const Demo::Request& request, int status) {
+            QTextStream(stdout) << request.Method << ' ' << request.Path << ' ' << status << Qt::endl;
+        });
+    }
     if (!server.Start(port))
         return Fail(QString("cannot listen on port %1").arg(port));
     if (parser.isSet("write-config") && !server.WriteConfig(parser.value("write-config")))

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 using namespace std::chrono_literals;
 using Demo::DemoServer;
 
@@ -210,6 +212,37 @@ TEST_F(DemoServerTest, AnswersCanBeReplacedHeldSlowedAndCut)
     EXPECT_TRUE(Ask("/file").Failed);
     Server->ClearOverrides();
     EXPECT_EQ(Ask("/file").Status, 404);
+}
+
+TEST_F(DemoServerTest, TellsEachAnswerAsItLeaves)
+{
+    std::mutex mutex;
+    QStringList told;
+    Server->OnAnswered([&](const Demo::Request& request, int status) {
+        const std::lock_guard lock(mutex);
+        told << QString("%1 %2 %3").arg(request.Method, request.Path).arg(status);
+    });
+    const auto heard = [&] {
+        const std::lock_guard lock(mutex);
+        return told;
+    };
+
+    Ask("/api/roles");
+    Ask("/api/rating", {{"id", 1}});
+    Server->Answer("/api/notify", 500, "{}");
+    Ask("/api/notify?repeat=1");
+    Ask("/nothing-here");
+    Token = "forged";
+    Ask("/api/lessons");
+    Server->Hold("/api/schools");
+    QNetworkReply* held = Send("/api/schools");
+    ASSERT_TRUE(Eventually([&] { return Server->Requests("/api/schools").size() == 1; }));
+    Server->Stop();
+    Finish(held);
+
+    EXPECT_EQ(heard(),
+        QStringList({"GET /api/roles 200", "POST /api/rating 200", "GET /api/notify 500", "GET /nothing-here 404",
+            "GET /api/lessons 401", "GET /api/schools 0"}));
 }
 
 TEST_F(DemoServerTest, StopsAtOnceWhateverIsOpenAndComesBackAtTheSameAddress)
