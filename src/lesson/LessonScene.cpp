@@ -297,6 +297,9 @@ Routine LessonScene::StartContent(double delay)
 {
     StopPartMusic();
     co_await Seconds(delay);
+    // The settings' sign-out lets go of the lesson a frame before its scene goes.
+    if (!GetCurrentPart())
+        co_return;
 
     const int partsLeft = _partsLeft;
     SetAllActive({partTitlePanel, partTitleVideoPanel}, false);

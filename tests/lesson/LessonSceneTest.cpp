@@ -1,6 +1,7 @@
 #include "core/AppConstants.h"
 #include "data/Repositories.h"
 #include "platform/Scenes.h"
+#include "screens/settings/ChangeInformationPanel.h"
 #include "services/AudioManager.h"
 #include "services/StudyManager.h"
 #include "support/LessonTest.h"
@@ -117,6 +118,22 @@ TEST_F(LessonSceneTest, PartMusicTakesTwoChannelsAndEndsWithItsPart)
     Advance(0.5s);
     EXPECT_THAT(PlayingSounds(), testing::ElementsAre(testing::Truly([](auto& s) { return s.startsWith("music/"); })));
     EXPECT_FALSE(IsShown("Nhạc 1"));
+}
+
+// The settings' sign-out in a lesson lets go of it at once, and its scene goes at the end of the frame. A title card
+// whose time runs out within that frame must not start a part that is gone. The stepped clock always ends a frame
+// before the next alarm, so the test lets go of the lesson without asking for the next scene.
+TEST_F(LessonSceneTest, ATitleCardWhoseLessonIsGoneStartsNothing)
+{
+    AddSlide(R"("title":"Một")");
+    AddSlide();
+    PlayLesson();
+    StudyManager::Instance->Release();
+    Advance(4.5s);
+    EXPECT_FALSE(IsShown("photoSlidePanel"));
+    ReturnToSignIn();
+    Advance(0.1s);
+    EXPECT_EQ(Scenes::CurrentName(), "SignInScene");
 }
 
 TEST_F(LessonSceneTest, TheBlockerFollowsItsTimersAndNeverOutlastsAPart)

@@ -243,6 +243,7 @@ Lesson SignInScene::ConvertToLesson(const LessonItem& item)
     return lesson;
 }
 
+// Each sign-in lists the packs afresh: a list that only grew would keep the files of a pack since replaced.
 Routine SignInScene::LoadAudioAssets(UserLoad userData)
 {
     co_await UpdatePack(AppConstants::S3AssetAudioVersion, userData.assets_music, MusicPack);
