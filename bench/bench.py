@@ -2,7 +2,8 @@
 
 Each line is "name ours peer ratio target": a figure passes when ours / peer is at most the target. Times are in
 milliseconds, memory in megabytes and processor time in percent of one core. A figure that cannot be measured here
-is printed as "name missing: reason" and counts as a miss. It exits with 1 when any figure misses.
+is printed as "name missing: reason" and counts as a miss. It exits with 1 when any figure misses. Names given as
+arguments ("scripts/bench start video") measure only those groups.
 
 The peers, all run in the same way on the same machine in this run:
   sync             the sqlite3 shell importing the same two answers into the same database
@@ -436,6 +437,8 @@ def start_display():
 
 
 def guarded(name, measure, *arguments):
+    if len(sys.argv) > 1 and name not in sys.argv[1:]:
+        return
     try:
         measure(*arguments)
     except Exception as error:  # A broken figure is a miss, and the others still run.

@@ -19,10 +19,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# dpkg-shlibdeps finds the libraries that the binary links. Qt loads the rest at run time: the QML modules that the
-# layouts import and those that QtQuick imports in turn, the SQLite driver, and certificates for its TLS plugin.
+# dpkg-shlibdeps finds the libraries that the binary links. The rest are loaded at run time: the QML modules that the
+# layouts import and those that QtQuick imports in turn, the SQLite driver, certificates for Qt's TLS plugin, and
+# libmpv, opened when the first video plays.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "ca-certificates, libqt6sql6-sqlite, qml6-module-qtqml, qml6-module-qtqml-models, \
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "ca-certificates, libmpv2, libqt6sql6-sqlite, qml6-module-qtqml, qml6-module-qtqml-models, \
 qml6-module-qtqml-workerscript, qml6-module-qtquick, qml6-module-qtquick-shapes")
 # Without a secret service the password is just not remembered.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring")

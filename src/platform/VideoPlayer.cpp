@@ -1,14 +1,13 @@
 #include "platform/VideoPlayer.h"
 
 #include "platform/Background.h"
+#include "platform/Mpv.h"
 #include "platform/Picture.h"
 #include "platform/Stage.h"
 #include "platform/VideoSurface.h"
 
 #include <QFileInfo>
 #include <QSGImageNode>
-
-#include <mpv/client.h>
 
 #include <cmath>
 
@@ -44,10 +43,10 @@ VideoPlayer::~VideoPlayer()
 {
     if (!_mpv)
         return;
-    mpv_set_wakeup_callback(_mpv, nullptr, nullptr);
+    Mpv().SetWakeupCallback(_mpv, nullptr, nullptr);
     _surface.reset();
     // Shutting down waits for the sound card and the decoder's threads.
-    Background::Run([mpv = _mpv] { mpv_terminate_destroy(mpv); }, [] {});
+    Background::Run([mpv = _mpv] { Mpv().TerminateDestroy(mpv); }, [] {});
 }
 
 void VideoPlayer::SetUrl(const QString& url)
@@ -150,29 +149,31 @@ bool VideoPlayer::Open()
 {
     if (_mpv)
         return _surface != nullptr;
-    _mpv = mpv_create();
+    if (!MpvLibrary::Get())
+        return false;
+    _mpv = Mpv().Create();
     if (!_mpv)
         return false;
     const bool openGl = Stage::Instance().IsGpuRendered();
     for (const auto& [name, value] : VideoOptions)
-        mpv_set_option_string(_mpv, name, value);
+        Mpv().SetOptionString(_mpv, name, value);
     if (openGl)
-        mpv_set_option_string(_mpv, "hwdec", "auto-copy-safe");
+        Mpv().SetOptionString(_mpv, "hwdec", "auto-copy-safe");
     else
-        mpv_set_option_string(_mpv, "profile", "sw-fast");
+        Mpv().SetOptionString(_mpv, "profile", "sw-fast");
     // Whoever silences the app's other sounds this way means the videos too.
     if (qEnvironmentVariable("SDL_AUDIODRIVER") == "dummy")
-        mpv_set_option_string(_mpv, "ao", "null");
-    if (mpv_initialize(_mpv) < 0)
+        Mpv().SetOptionString(_mpv, "ao", "null");
+    if (Mpv().Initialize(_mpv) < 0)
         return false;
 
-    mpv_observe_property(_mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(_mpv, 0, "eof-reached", MPV_FORMAT_FLAG);
-    mpv_observe_property(_mpv, 0, "frame-drop-count", MPV_FORMAT_INT64);
+    Mpv().ObserveProperty(_mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
+    Mpv().ObserveProperty(_mpv, 0, "eof-reached", MPV_FORMAT_FLAG);
+    Mpv().ObserveProperty(_mpv, 0, "frame-drop-count", MPV_FORMAT_INT64);
     const auto wake = [](void* self) {
         QMetaObject::invokeMethod(static_cast<VideoPlayer*>(self), &VideoPlayer::HandleEvents, Qt::QueuedConnection);
     };
-    mpv_set_wakeup_callback(_mpv, wake, this);
+    Mpv().SetWakeupCallback(_mpv, wake, this);
     const auto draw = [this] {
         if (_surface && _surface->HasNewFrame())
             DrawFrame();
@@ -190,7 +191,7 @@ void VideoPlayer::Command(const QByteArrayList& words, quint64 replyId)
     for (const QByteArray& word : words)
         arguments.push_back(word.constData());
     arguments.push_back(nullptr);
-    mpv_command_async(_mpv, replyId, arguments.data());
+    Mpv().CommandAsync(_mpv, replyId, arguments.data());
 }
 
 void VideoPlayer::SetOption(const char* name, const QByteArray& value)
@@ -208,7 +209,7 @@ void VideoPlayer::ApplySound()
 void VideoPlayer::HandleEvents()
 {
     for (;;) {
-        const mpv_event* event = mpv_wait_event(_mpv, 0);
+        const mpv_event* event = Mpv().WaitEvent(_mpv, 0);
         if (event->event_id == MPV_EVENT_NONE)
             return;
         Guarded([&] { Handle(*event); });
@@ -237,7 +238,7 @@ void VideoPlayer::Handle(const mpv_event& event)
         _startedEntry = _currentEntry;
         // The end may have been reached before this seek too, and then no change would be announced.
         if (std::exchange(_seeking, false))
-            mpv_get_property_async(_mpv, _request, "eof-reached", MPV_FORMAT_FLAG);
+            Mpv().GetPropertyAsync(_mpv, _request, "eof-reached", MPV_FORMAT_FLAG);
         break;
     case MPV_EVENT_GET_PROPERTY_REPLY:
         if (event.reply_userdata == _request)
@@ -261,9 +262,9 @@ void VideoPlayer::CheckOpening()
         Fail();
     } else if (_state == State::Opening && _startedEntry == _wantedEntry) {
         _state = State::Measuring;
-        mpv_get_property_async(_mpv, _request, "container-fps", MPV_FORMAT_DOUBLE);
-        mpv_get_property_async(_mpv, _request, "duration", MPV_FORMAT_DOUBLE);
-        mpv_get_property_async(_mpv, _request, "eof-reached", MPV_FORMAT_FLAG);
+        Mpv().GetPropertyAsync(_mpv, _request, "container-fps", MPV_FORMAT_DOUBLE);
+        Mpv().GetPropertyAsync(_mpv, _request, "duration", MPV_FORMAT_DOUBLE);
+        Mpv().GetPropertyAsync(_mpv, _request, "eof-reached", MPV_FORMAT_FLAG);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/VideoSurface.h"
 
+#include "platform/Mpv.h"
+
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -18,10 +20,10 @@ public:
     explicit SoftwareSurface(mpv_handle* mpv)
     {
         mpv_render_param parameters[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)}, {}};
-        mpv_render_context_create(&_context, mpv, parameters);
+        Mpv().RenderContextCreate(&_context, mpv, parameters);
     }
 
-    ~SoftwareSurface() override { mpv_render_context_free(_context); }
+    ~SoftwareSurface() override { Mpv().RenderContextFree(_context); }
 
     void Draw(QSize pixels) override
     {
@@ -35,7 +37,7 @@ public:
         mpv_render_param parameters[] = {{MPV_RENDER_PARAM_SW_SIZE, size},
             {MPV_RENDER_PARAM_SW_FORMAT, const_cast<char*>("bgr0")}, {MPV_RENDER_PARAM_SW_STRIDE, &stride},
             {MPV_RENDER_PARAM_SW_POINTER, _image.bits()}, {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &block}, {}};
-        mpv_render_context_render(_context, parameters);
+        Mpv().RenderContextRender(_context, parameters);
     }
 
     QSGTexture* Texture(QQuickWindow& window) const override { return window.createTextureFromImage(_image); }
@@ -73,13 +75,13 @@ public:
         };
         mpv_render_param parameters[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_OPENGL)},
             {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &functions}, {}};
-        mpv_render_context_create(&_context, mpv, parameters);
+        Mpv().RenderContextCreate(&_context, mpv, parameters);
     }
 
     ~OpenGlSurface() override
     {
         _gl.makeCurrent(&_offscreen);
-        mpv_render_context_free(_context);
+        Mpv().RenderContextFree(_context);
         _target.reset();
         _gl.doneCurrent();
     }
@@ -96,7 +98,7 @@ public:
         int block = 0;
         mpv_render_param parameters[]
             = {{MPV_RENDER_PARAM_OPENGL_FBO, &target}, {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &block}, {}};
-        mpv_render_context_render(_context, parameters);
+        Mpv().RenderContextRender(_context, parameters);
         _gl.functions()->glFinish();
     }
 
@@ -124,12 +126,12 @@ std::unique_ptr<VideoSurface> VideoSurface::Create(mpv_handle* mpv, bool openGl,
     if (!surface->_context)
         return nullptr;
     surface->_onFrame = std::move(onFrame);
-    mpv_render_context_set_update_callback(
+    Mpv().RenderContextSetUpdateCallback(
         surface->_context, [](void* self) { static_cast<VideoSurface*>(self)->_onFrame(); }, surface.get());
     return surface;
 }
 
 bool VideoSurface::HasNewFrame()
 {
-    return mpv_render_context_update(_context) & MPV_RENDER_UPDATE_FRAME;
+    return Mpv().RenderContextUpdate(_context) & MPV_RENDER_UPDATE_FRAME;
 }
