@@ -7,6 +7,7 @@ install(DIRECTORY ${ZOR_SHARE_DIR}/ DESTINATION share/zor)
 install(FILES packaging/zor.desktop DESTINATION share/applications)
 install(FILES assets/brand/app-icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME zor.svg)
 install(FILES packaging/zor.png DESTINATION share/icons/hicolor/512x512/apps)
+install(FILES packaging/copyright DESTINATION share/doc/zor)
 
 set(CPACK_PACKAGE_NAME zor)
 set(CPACK_PACKAGE_VENDOR ZOR)
