@@ -167,8 +167,7 @@ TEST_F(PagedViewTest, TheStripSlidesByItsPageWidthAndHasItsOwnEndCallback)
 }
 
 // Which AddItem a case calls.
-enum class Overload
-{
+enum class Overload {
     Path,
     PathAt,
     Sprite,
@@ -215,10 +214,18 @@ TEST_F(PagedViewTest, AnAddedPageGoesLastWhateverItsIndex)
             c.view->AddItem(Page(i));
         c.view->JumpToPage(c.before, false);
         switch (c.overload) {
-        case Overload::Path: c.view->AddItem(TempPath("added.png")); break;
-        case Overload::PathAt: c.view->AddItem(TempPath("added.png"), c.index); break;
-        case Overload::Sprite: c.view->AddItem(added); break;
-        case Overload::SpriteAt: c.view->AddItem(added, c.index); break;
+        case Overload::Path:
+            c.view->AddItem(TempPath("added.png"));
+            break;
+        case Overload::PathAt:
+            c.view->AddItem(TempPath("added.png"), c.index);
+            break;
+        case Overload::Sprite:
+            c.view->AddItem(added);
+            break;
+        case Overload::SpriteAt:
+            c.view->AddItem(added, c.index);
+            break;
         }
         c.view->UpdatePageDot();
         EXPECT_EQ(c.view->PageCount(), 4);
