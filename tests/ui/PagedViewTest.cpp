@@ -1,3 +1,4 @@
+#include "net/AssetUtil.h"
 #include "support/AppTest.h"
 #include "ui/pages/UIPageView.h"
 #include "ui/pages/UIPhotoSlide.h"
@@ -163,6 +164,80 @@ TEST_F(PagedViewTest, TheStripSlidesByItsPageWidthAndHasItsOwnEndCallback)
     strip->Clear();
     EXPECT_EQ(strip->GetNumberItems(), 0);
     EXPECT_EQ(Middle(), QColor(Qt::green));
+}
+
+// Which AddItem a case calls.
+enum class Overload {
+    Path,
+    PathAt,
+    Sprite,
+    SpriteAt,
+};
+
+TEST_F(PagedViewTest, AnAddedPageGoesLastWhateverItsIndex)
+{
+    WritePicture(TempPath("added.png"), {320, 180}, Qt::yellow);
+    const SpritePtr added = AssetUtil::LoadSpriteFromFile(TempPath("added.png"));
+    auto* strip = Show<UIPageView>("UIPageViewLayout { }");
+    const struct
+    {
+        PagedView* view;
+        int before;
+        Overload overload;
+        int index;
+        int after;
+    } cases[] = {
+        {strip, -1, Overload::PathAt, 0, -1},
+        {strip, 1, Overload::SpriteAt, 1, 1},
+        {strip, 2, Overload::PathAt, 3, 2},
+        {strip, 2, Overload::SpriteAt, 9, 2},
+        {strip, 0, Overload::PathAt, -1, 0},
+        {slide, -1, Overload::Path, 0, -1},
+        {slide, 2, Overload::Sprite, 0, 2},
+        // Only a picture file added at index 0 makes the first page current.
+        {slide, -1, Overload::PathAt, 0, 0},
+        {slide, 2, Overload::PathAt, 0, 0},
+        {slide, 1, Overload::SpriteAt, 0, 1},
+        {slide, 1, Overload::PathAt, 3, 1},
+        {slide, 0, Overload::SpriteAt, 8, 0},
+        {slide, 2, Overload::PathAt, -1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.view == strip ? "strip" : "slide") << " on page " << c.before
+                                        << ", overload " << int(c.overload) << " at " << c.index);
+        strip->Clear();
+        slide->RemoveAll();
+        Settle();
+        strip->SetActive(c.view == strip);
+        slide->SetActive(c.view == slide);
+        for (int i = 0; i < 3; ++i)
+            c.view->AddItem(Page(i));
+        c.view->JumpToPage(c.before, false);
+        switch (c.overload) {
+        case Overload::Path:
+            c.view->AddItem(TempPath("added.png"));
+            break;
+        case Overload::PathAt:
+            c.view->AddItem(TempPath("added.png"), c.index);
+            break;
+        case Overload::Sprite:
+            c.view->AddItem(added);
+            break;
+        case Overload::SpriteAt:
+            c.view->AddItem(added, c.index);
+            break;
+        }
+        c.view->UpdatePageDot();
+        EXPECT_EQ(c.view->PageCount(), 4);
+        EXPECT_EQ(FindAllIn<Picture>(c.view->dotView).size(), 4);
+        EXPECT_EQ(c.view->CurrentPage(), c.after);
+        EXPECT_EQ(MarkedDot(c.view), c.after);
+        EXPECT_EQ(Middle(), QColor(c.after == 1 ? Qt::blue : Qt::red));
+
+        c.view->JumpToPage(3, false);
+        EXPECT_EQ(Middle(), QColor(Qt::yellow));
+        EXPECT_EQ(MarkedDot(c.view), 3);
+    }
 }
 
 } // namespace

@@ -113,6 +113,14 @@ void PagedView::AddPage(Page page)
         ArrangePages();
 }
 
+void PagedView::MakeFirstPageCurrent()
+{
+    if (IsMoving() || !contentView)
+        _currentPage = 0;
+    else
+        RestOn(0);
+}
+
 void PagedView::RemovePages()
 {
     _move.Stop();

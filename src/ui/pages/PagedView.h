@@ -19,6 +19,12 @@ class PagedView : public SceneObject
 public:
     void SetItemSize(double x, double y);
 
+    // A page always goes after the others. Its index is where the owner counts it, and only a slideshow reads it.
+    void AddItem(const QString& imagePath) { AddPage({imagePath, nullptr, nullptr}); }
+    virtual void AddItem(const QString& imagePath, int /*index*/) { AddItem(imagePath); }
+    void AddItem(const SpritePtr& sprite) { AddPage({{}, sprite, nullptr}); }
+    void AddItem(const SpritePtr& sprite, int /*index*/) { AddItem(sprite); }
+
     void AddDot();
     void ShowDots(bool shown);
     void SetDotActiveSprite(SpritePtr sprite) { _dotActive = std::move(sprite); }
@@ -55,6 +61,8 @@ protected:
     virtual Tween MoveTo(int index) = 0;
 
     void AddPage(Page page);
+    // Also while a later page is shown, which then gives way at once. A move that runs still ends on its target.
+    void MakeFirstPageCurrent();
     void RemovePages();
     int DotCount() const { return int(_dots.size()); }
     // The first page is in view before any is current.

@@ -17,8 +17,7 @@ public:
     // One for all page views: the last assignment wins.
     static inline DidMovePage didMovePage;
 
-    void AddItem(const QString& imagePath) { AddPage({imagePath, nullptr, nullptr}); }
-    void AddItem(const SpritePtr& sprite) { AddPage({{}, sprite, nullptr}); }
+    using PagedView::AddItem;
     // Takes any object over as a page.
     void AddItem(SceneObject* holder);
     void Clear() { RemovePages(); }

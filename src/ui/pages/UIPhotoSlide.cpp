@@ -13,8 +13,8 @@ constexpr double LateFadePower = 12;
 void UIPhotoSlide::AddItem(const QString& imagePath, int index)
 {
     if (index == 0)
-        _currentPage = 0;
-    AddPage({imagePath, nullptr, nullptr});
+        MakeFirstPageCurrent();
+    PagedView::AddItem(imagePath);
 }
 
 SceneObject* UIPhotoSlide::CreatePage(const SpritePtr& sprite)

@@ -21,9 +21,9 @@ public:
 
     // Loads the dot pictures, also while the slideshow is inactive. Dots show them from the next UpdatePageDot.
     void LoadAssetsAsync() { WhileAlive().StartRoutine(LoadDots()); }
+    using PagedView::AddItem;
     // Index 0 makes the first page current.
-    void AddItem(const QString& imagePath, int index);
-    void AddItem(const SpritePtr& sprite, int /*index*/) { AddPage({{}, sprite, nullptr}); }
+    void AddItem(const QString& imagePath, int index) override;
     void RemoveAll() { RemovePages(); }
     // Counts the dots, so it is 0 without `showDot`.
     int CountItems() const { return DotCount(); }
