@@ -46,7 +46,7 @@ void FindPictureGame::SetData(FindPictureContainerJson json)
     CollectionExtensions::ShuffleInPlace(json.data);
     const QuestionContainer answers({});
     for (const FindPictureQuestionJson& entry : json.data) {
-        const Question converted = answers.ConvertFrom({.q = entry.q, .a = entry.a, .r = entry.r});
+        const Question converted = answers.ConvertFrom(QuestionJson{entry});
         _questions.push_back({converted.question, converted.answer, entry.image});
     }
 }

@@ -5,18 +5,16 @@
 #include "games/find-picture/BoxSlice.h"
 #include "games/frame/AnswerItem.h"
 #include "games/frame/Game.h"
+#include "games/frame/Questions.h"
 #include "ui/UIElement.h"
 
-struct FindPictureQuestionJson
+// `r` is the right answer's position, counted from 1.
+struct FindPictureQuestionJson : ChoiceJson
 {
-    QString q{};
-    QStringList a{};
-    // The right answer's position, counted from 1.
-    QString r{};
     // The hidden picture, given by the main question alone.
     QString image{};
 };
-BOOST_DESCRIBE_STRUCT(FindPictureQuestionJson, (), (q, a, r, image))
+BOOST_DESCRIBE_STRUCT(FindPictureQuestionJson, (ChoiceJson), (image))
 
 struct FindPictureContainerJson
 {

@@ -4,20 +4,18 @@
 #include "games/findcolumn/FindColumnBoard.h"
 #include "games/frame/AnswerItem.h"
 #include "games/frame/Game.h"
+#include "games/frame/Questions.h"
 #include "ui/UIElement.h"
 
 namespace FindColumnAnswer {
 
-struct QuestionJson
+// `r` is the right answer's position, counted from 1.
+struct QuestionJson : ChoiceJson
 {
-    QString q{};
-    QStringList a{};
-    // The right answer's position, counted from 1.
-    QString r{};
     // The keyword letter's position in the right answer without its spaces, counted from 1.
     QString keywordPosition{};
 };
-BOOST_DESCRIBE_STRUCT(QuestionJson, (), (q, a, r, keywordPosition))
+BOOST_DESCRIBE_STRUCT(QuestionJson, (ChoiceJson), (keywordPosition))
 
 // The first entry is the keyword question; the others are the rows, top to bottom.
 struct QuestionContainerJson

@@ -14,18 +14,24 @@ inline QString AnswerLetter(int index)
     return QChar('A' + index);
 }
 
-struct QuestionJson
+// A question and its choices, as every choice game's question file gives them.
+struct ChoiceJson
 {
     QString q{};
     QStringList a{};
     // The right answer: its position counted from 1, or in the picture quiz its file name.
     QString r{};
+};
+BOOST_DESCRIBE_STRUCT(ChoiceJson, (), (q, a, r))
+
+struct QuestionJson : ChoiceJson
+{
     // 1 shows the right answer last.
     int rlast = 0;
     // The file name of the question's sound.
     QString audio{};
 };
-BOOST_DESCRIBE_STRUCT(QuestionJson, (), (q, a, r, rlast, audio))
+BOOST_DESCRIBE_STRUCT(QuestionJson, (ChoiceJson), (rlast, audio))
 
 struct QuestionContainerJson
 {

@@ -81,7 +81,9 @@ TEST(QuestionContainerTest, ShufflesTheAnswersButKeepsARightOneLastWhenAsked)
     const QuestionContainer container({.honoursRightLast = true});
     QSet<QString> firsts;
     for (int i = 0; i < 50; ++i) {
-        const Question question = container.ConvertFrom({.a = {"a", "b", "c", "d", "e"}, .r = "3", .rlast = 1});
+        QuestionJson entry{{.a = {"a", "b", "c", "d", "e"}, .r = "3"}};
+        entry.rlast = 1;
+        const Question question = container.ConvertFrom(entry);
         ASSERT_EQ(question.answer.size(), 4);
         EXPECT_TRUE(question.answer.back().isCorrect && question.answer.back().answer == "c");
         firsts << question.answer.front().answer;
