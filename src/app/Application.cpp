@@ -16,9 +16,7 @@
 
 #include "QmlPlugins.inc"
 
-namespace {
-
-void LoadFonts()
+void Application::LoadFonts()
 {
     static bool loaded = false;
     if (std::exchange(loaded, true))
@@ -26,8 +24,6 @@ void LoadFonts()
     for (const QFileInfo& font : QDir(":/fonts").entryInfoList())
         QFontDatabase::addApplicationFont(font.filePath());
 }
-
-} // namespace
 
 Application::Application(const AppSettings& settings)
 {

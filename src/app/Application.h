@@ -11,4 +11,7 @@ public:
     Application& operator=(const Application&) = delete;
     // Unloads the scene and the services, and forgets all that a new start of the program would not know.
     ~Application();
+
+    // The fonts built into the program, once.
+    static void LoadFonts();
 };

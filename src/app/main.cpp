@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/StartFailure.h"
 #include "platform/Runtime.h"
 #include "platform/Scenes.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
         settings = AppSettings::Read(arguments.value("config"));
     } catch (const std::exception& error) {
         Log::Error(QString::fromUtf8(error.what()));
+        ShowStartFailure(QString::fromUtf8(error.what()));
         return EXIT_FAILURE;
     }
 

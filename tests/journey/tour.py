@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The teacher's tour: the release build in a real X window, driven from outside by real key and pointer events.
 
-It signs in, downloads sample lesson 1, plays every part of it (every kind of part and all twelve games), rates it and
+First it starts the app with no settings, which must say so in a window and end by its button. Then it signs in,
+downloads sample lesson 1, plays every part of it (every kind of part and all twelve games), rates it and
 goes home, at 1920 x 1080 against the demo server; then it does it all again at 1024 x 768 with the server gone. It
 saves a picture of each screen it passes, and fails on a crash, a stall, a warning in the app's log or a request that
 the server did not answer with success.
@@ -359,6 +360,37 @@ def take_tour(bin_dir, out, data_home, size, label, server):
         screen.stop()
 
 
+def unconfigured_start(bin_dir, out):
+    """Started from the menu on a machine with no settings, the app says so in a window, and its button ends it."""
+    screen = Screen(1024, 768)
+    empty = out / "no-settings"
+    empty.mkdir()
+    environment = dict(os.environ, DISPLAY=screen.display, XDG_CONFIG_HOME=str(empty), XDG_CONFIG_DIRS=str(empty),
+                       XDG_RUNTIME_DIR=str(out / "runtime"))
+    environment.pop("QT_QPA_PLATFORM", None)
+    process = subprocess.Popen([str(bin_dir / "zor")], env=environment, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(2)
+        if process.poll() is not None:
+            raise TourFailed(f"without settings the app ended at once, with status {process.returncode}")
+        path = out / "unconfigured.jpg"
+        screen.shoot(path)
+        print(f"  {path.name}", flush=True)
+        screen.click_pixel(360, 296)  # its one button
+        try:
+            status = process.wait(10)
+        except subprocess.TimeoutExpired:
+            raise TourFailed("without settings the app's window did not close")
+        if status != 1:
+            raise TourFailed(f"without settings the app ended with status {status}, not 1")
+        return [path]
+    finally:
+        if process.poll() is None:
+            process.kill()
+        screen.stop()
+
+
 def check_requests(server):
     requests = server.requests()
     wrong = [request for request in requests if not 200 <= request[2] < 300]
@@ -380,11 +412,14 @@ def main():
     out.mkdir(parents=True)
     data_home = out / "data"
     started = time.monotonic()
+    (out / "runtime").mkdir(mode=0o700)
     try:
+        print("Without settings:", flush=True)
+        pictures = unconfigured_start(arguments.bin, out)
         print("Online, at 1920 x 1080:", flush=True)
         server = DemoServer(arguments.bin, out)
         try:
-            pictures = take_tour(arguments.bin, out, data_home, (1920, 1080), "online", server)
+            pictures += take_tour(arguments.bin, out, data_home, (1920, 1080), "online", server)
         finally:
             server.stop()
         check_requests(server)
