@@ -390,6 +390,7 @@ protected:
         RestartApp();
         const Outcome outcome = RunChild(flow, folder, resolved);
         ++kills[flow];
+        ++ways[plan.kind];
         ASSERT_TRUE(outcome.killed) << outcome.output.toStdString();
         ASSERT_TRUE(outcome.markers.contains("go")) << outcome.output.toStdString();
         Check(flow, before, outcome);
@@ -531,6 +532,7 @@ protected:
     Demo::DemoServer national{TempPath("national")};
     std::map<Flow, Unbroken> unbroken;
     std::map<Flow, int> kills;
+    std::map<Plan::Kind, int> ways;
     QByteArray lessonPackage;
 };
 
@@ -555,5 +557,7 @@ TEST_F(KilledProcessTest, EveryFlowKilledAtRandomLeavesItsDataAsBeforeOrAsAfter)
         PlayRound(index, seed + quint32(index));
     std::cerr << "Abuse: " << count << " kills from seed " << seed << " (sync " << kills[Flow::Sync] << ", lesson "
               << kills[Flow::Lesson] << ", progress " << kills[Flow::Progress] << ", sign-in " << kills[Flow::SignIn]
-              << "), " << clock.elapsed() / 1000.0 << " s\n";
+              << "; at a row " << ways[Plan::Kind::Rows] << ", at a file " << ways[Plan::Kind::Files] << ", at a byte "
+              << ways[Plan::Kind::Byte] << ", after a time " << ways[Plan::Kind::Delay] << "), "
+              << clock.elapsed() / 1000.0 << " s\n";
 }

@@ -77,8 +77,11 @@ bool InstallPack(const QString& zipPath, const QString& folder)
     bool installed = false;
     try {
         FileUtil::EnsureDirectoryExists(fresh);
-        ZipUtil::ExtractZip(zipPath, fresh);
+        ZipUtil::ExtractZip(zipPath, fresh, ZipUtil::Written::OnDisk);
         installed = QDir().rename(folder, stale) && QDir().rename(fresh, folder);
+        // The version is noted next, and must not outlast the pack if the power fails.
+        if (installed && !SyncFolderToDisk(QFileInfo(folder).path()))
+            Log::Warning(QString("Cannot force '%1' onto the disk.").arg(folder));
         if (!installed) {
             QDir().rename(stale, folder);
             Log::Error(QString("Cannot replace '%1'.").arg(folder));
