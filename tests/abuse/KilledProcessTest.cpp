@@ -129,7 +129,8 @@ protected:
 
     static QString TableDigest(const QString& table)
     {
-        QSqlQuery rows = DatabaseConnector::Instance().Connection().Execute("SELECT * FROM " + table + " ORDER BY rowid");
+        QSqlQuery rows
+            = DatabaseConnector::Instance().Connection().Execute("SELECT * FROM " + table + " ORDER BY rowid");
         QCryptographicHash hash(QCryptographicHash::Sha1);
         int count = 0;
         while (Database::Next(rows)) {
@@ -149,8 +150,9 @@ protected:
             QString name = QDir(folder).relativeFilePath(path);
             if (withContent) {
                 const QByteArray content = ReadFile(path);
-                name += QString(" %1 %2").arg(content.size()).arg(
-                    QString(QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex().left(10)));
+                name += QString(" %1 %2")
+                            .arg(content.size())
+                            .arg(QString(QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex().left(10)));
             }
             names << name;
         }
@@ -226,8 +228,7 @@ protected:
         if (plan.kind == Plan::Kind::Delay) {
             child.waitForFinished(int(plan.number));
         } else if (plan.kind == Plan::Kind::Byte) {
-            while (server.Requests(plan.where).isEmpty() && !child.waitForFinished(5)) {
-            }
+            while (server.Requests(plan.where).isEmpty() && !child.waitForFinished(5)) { }
             // Long enough on loopback for the bytes before the hold to arrive and be written.
             child.waitForFinished(300);
         }
@@ -306,7 +307,8 @@ protected:
     // The folder whose files a plan counts, in the data folder of the app as it stands.
     static QString Resolve(const QString& where)
     {
-        return where == "lesson" ? Lesson{.id = LessonId}.ExtractPath() : AppConstants::AppData() + "/extracts/" + where;
+        return where == "lesson" ? Lesson{.id = LessonId}.ExtractPath()
+                                 : AppConstants::AppData() + "/extracts/" + where;
     }
 
     // Checks what the next start finds, and that it starts.
@@ -477,7 +479,7 @@ protected:
             Show(R"(Backdrop { source: "backgrounds/countryside" })");
             StudyManager::Instance->PlayLesson(*TheLesson());
             Tap("TẢI VỀ");
-            if (!WaitUntil([] { return TextOf("buttonText") != "ĐANG TẢI..." && !TextOf("buttonText").startsWith("ĐANG TẢI "); }, 120s)
+            if (!WaitUntil([] { return !TextOf("buttonText").startsWith("ĐANG TẢI"); }, 120s)
                 || TextOf("buttonText") != "BẮT ĐẦU")
                 break;
             Say("downloaded");
@@ -546,7 +548,8 @@ TEST_F(KilledProcessTest, EveryFlowKilledAtRandomLeavesItsDataAsBeforeOrAsAfter)
     }
     const quint32 seed
         = qEnvironmentVariableIsSet("ZOR_ABUSE_SEED") ? qEnvironmentVariable("ZOR_ABUSE_SEED").toUInt() : 20261229;
-    const int count = qEnvironmentVariableIsSet("ZOR_ABUSE_COUNT") ? qEnvironmentVariableIntValue("ZOR_ABUSE_COUNT") : 8;
+    const int count
+        = qEnvironmentVariableIsSet("ZOR_ABUSE_COUNT") ? qEnvironmentVariableIntValue("ZOR_ABUSE_COUNT") : 8;
     QElapsedTimer clock;
     clock.start();
     for (const Flow flow : {Flow::Lesson, Flow::Sync, Flow::Progress, Flow::SignIn}) {
