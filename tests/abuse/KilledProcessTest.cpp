@@ -276,6 +276,7 @@ protected:
         const int lessonFiles = 16;
         const Plan byTime{Delay, Pick(run.milliseconds * 6 / 5 + 1)};
         const Plan byRow{Rows, 1 + Pick(run.rows + run.rows / 10 + 1)};
+        const Plan byLessonFile{Files, 1 + Pick(lessonFiles), "lesson"};
         const int choice = Pick(100);
         switch (flow) {
         case Flow::Sync:
@@ -284,13 +285,13 @@ protected:
             if (choice < 35)
                 return {Byte, Pick(lessonPackage.size()), DownloadPath};
             if (choice < 70)
-                return {Files, 1 + Pick(lessonFiles), "lesson"};
+                return byLessonFile;
             return byTime;
         case Flow::Progress:
             if (choice < 30)
                 return byRow;
             if (choice < 60)
-                return {Files, 1 + Pick(lessonFiles), "lesson"};
+                return byLessonFile;
             return byTime;
         case Flow::SignIn:
             if (choice < 25)
