@@ -1,6 +1,7 @@
 #include "core/AppConstants.h"
 #include "data/Repositories.h"
 #include "lesson/LessonScene.h"
+#include "platform/Device.h"
 #include "platform/Random.h"
 #include "platform/Scenes.h"
 #include "platform/Stores.h"
@@ -81,6 +82,7 @@ protected:
     // What an unkilled run of a flow did.
     struct Unbroken
     {
+        State before;
         State after;
         qint64 rows = 0;
         qint64 milliseconds = 0;
@@ -254,9 +256,11 @@ protected:
     {
         const QString folder = FolderOf("unbroken-" + FlowNames[int(flow)]);
         Prepare(flow, folder);
+        Unbroken& result = unbroken[flow];
+        result.before = Read();
+        RestartApp();
         const Outcome outcome = RunChild(flow, folder, {});
         ASSERT_TRUE(outcome.markers.contains("end")) << outcome.output.toStdString();
-        Unbroken& result = unbroken[flow];
         result.after = Read();
         result.rows = outcome.rows;
         result.milliseconds = outcome.milliseconds;
@@ -319,15 +323,21 @@ protected:
         const State& after = unbroken.at(flow).after;
         const auto done = [&](const QString& marker) { return outcome.markers.contains(marker); };
 
-        ASSERT_TRUE(now.hasUser) << "The teacher is gone";
-        for (const int id : LearnedBefore)
+        // A kill never spoils the database, so the start must not find it corrupt.
+        EXPECT_EQ(Logged("The database is corrupt"), 0);
+        EXPECT_THAT(QDir(Device::PersistentDataPath()).entryList({"*corrupt*"}), testing::IsEmpty());
+        ASSERT_TRUE(now.hasUser || !before.hasUser) << "The teacher is gone";
+        for (const int id : before.learned)
             EXPECT_THAT(now.learned, testing::Contains(id)) << "Progress written before the kill is lost";
         for (const QString& table : Tables) {
             EXPECT_THAT(now.tables[table], testing::AnyOf(before.tables[table], after.tables[table]))
                 << table.toStdString() << " is neither as before nor as after";
         }
-        if (done("end")) {
-            EXPECT_EQ(now.tables, after.tables);
+        // What the flow writes is all there once it has ended.
+        for (const QString& table : Tables) {
+            if (done("end") && unbroken.at(flow).before.tables[table] != after.tables[table]) {
+                EXPECT_EQ(now.tables[table], after.tables[table]) << table.toStdString();
+            }
         }
 
         // A download is absent or whole, nothing half-written lies beside it, and no whole one is lost.
@@ -380,13 +390,23 @@ protected:
         Random::Seed(seed);
         const Flow flow = Flow(seed % FlowNames.size());
         const Plan plan = PickPlan(flow);
-        SCOPED_TRACE(QString("ZOR_ABUSE_SEED=%1 ZOR_ABUSE_COUNT=1: the %2 flow, killed %3")
+        // A first start copies the shipped database before it syncs.
+        const bool firstStart = flow == Flow::Sync && Pick(4) == 0;
+        SCOPED_TRACE(QString("ZOR_ABUSE_SEED=%1 ZOR_ABUSE_COUNT=1: the %2 flow%3, killed %4")
                          .arg(seed)
-                         .arg(FlowNames[int(flow)], plan.Describe())
+                         .arg(FlowNames[int(flow)], firstStart ? " of a first start" : "", plan.Describe())
                          .toStdString());
         const QString folder = FolderOf(QString::number(index));
-        Prepare(flow, folder);
-        const State before = Read();
+        State before;
+        if (firstStart) {
+            // Read from a folder of its own, since reading opens the database and so makes it.
+            StartIn(FolderOf("first-start"));
+            before = Read();
+            StartIn(folder);
+        } else {
+            Prepare(flow, folder);
+            before = Read();
+        }
         Plan resolved = plan;
         if (plan.kind == Plan::Kind::Files)
             resolved.where = Resolve(plan.where);
@@ -394,6 +414,7 @@ protected:
         const Outcome outcome = RunChild(flow, folder, resolved);
         ++kills[flow];
         ++ways[plan.kind];
+        firstStarts += int(firstStart);
         ASSERT_TRUE(outcome.killed) << outcome.output.toStdString();
         ASSERT_TRUE(outcome.markers.contains("go")) << outcome.output.toStdString();
         Check(flow, before, outcome);
@@ -536,6 +557,7 @@ protected:
     std::map<Flow, Unbroken> unbroken;
     std::map<Flow, int> kills;
     std::map<Plan::Kind, int> ways;
+    int firstStarts = 0;
     QByteArray lessonPackage;
 };
 
@@ -559,9 +581,9 @@ TEST_F(KilledProcessTest, EveryFlowKilledAtRandomLeavesItsDataAsBeforeOrAsAfter)
     }
     for (int index = 0; index < count && !HasFatalFailure(); ++index)
         PlayRound(index, seed + quint32(index));
-    std::cerr << "Abuse: " << count << " kills from seed " << seed << " (sync " << kills[Flow::Sync] << ", lesson "
-              << kills[Flow::Lesson] << ", progress " << kills[Flow::Progress] << ", sign-in " << kills[Flow::SignIn]
-              << "; at a row " << ways[Plan::Kind::Rows] << ", at a file " << ways[Plan::Kind::Files] << ", at a byte "
-              << ways[Plan::Kind::Byte] << ", after a time " << ways[Plan::Kind::Delay] << "), "
-              << clock.elapsed() / 1000.0 << " s\n";
+    std::cerr << "Abuse: " << count << " kills from seed " << seed << " (sync " << kills[Flow::Sync] << " with "
+              << firstStarts << " first starts, lesson " << kills[Flow::Lesson] << ", progress "
+              << kills[Flow::Progress] << ", sign-in " << kills[Flow::SignIn] << "; at a row " << ways[Plan::Kind::Rows]
+              << ", at a file " << ways[Plan::Kind::Files] << ", at a byte " << ways[Plan::Kind::Byte]
+              << ", after a time " << ways[Plan::Kind::Delay] << "), " << clock.elapsed() / 1000.0 << " s\n";
 }
