@@ -1,6 +1,7 @@
 #include "core/ZipUtil.h"
 
 #include "core/FileUtil.h"
+#include "platform/Stores.h"
 
 #include <QDir>
 
@@ -43,7 +44,7 @@ void MakeEntryFolder(const QString& outputFolder, const QString& folder, const Q
         FailWriting(folder, "the folder cannot be made");
 }
 
-void WriteEntry(zip_t* archive, zip_int64_t index, const QString& target, QByteArray& block)
+void WriteEntry(zip_t* archive, zip_int64_t index, const QString& target, QByteArray& block, ZipUtil::Written written)
 {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0), zip_fclose);
     if (!entry)
@@ -60,11 +61,13 @@ void WriteEntry(zip_t* archive, zip_int64_t index, const QString& target, QByteA
         if (file.write(block.constData(), size) != size)
             FailWriting(target, file.errorString());
     }
+    if (written == ZipUtil::Written::OnDisk && !SyncToDisk(file))
+        FailWriting(target, "the file cannot be forced onto the disk");
 }
 
 } // namespace
 
-void ZipUtil::ExtractZip(const QString& zipFile, const QString& outputFolder)
+void ZipUtil::ExtractZip(const QString& zipFile, const QString& outputFolder, Written written)
 {
     int code = ZIP_ER_OK;
     const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
@@ -82,6 +85,6 @@ void ZipUtil::ExtractZip(const QString& zipFile, const QString& outputFolder)
             throw ZipError(ZipError::Cause::BrokenPackage, QString("The entry '%1' lies outside its folder").arg(name));
         MakeEntryFolder(outputFolder, isFolder ? *target : QFileInfo(*target).path(), name);
         if (!isFolder)
-            WriteEntry(archive.get(), index, *target, block);
+            WriteEntry(archive.get(), index, *target, block, written);
     }
 }

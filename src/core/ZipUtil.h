@@ -29,8 +29,15 @@ private:
 
 namespace ZipUtil {
 
+enum class Written {
+    // Enough for a copy that is made again at each use.
+    InCache,
+    // For a copy that is kept, and whose version is noted once it is in place: each file is forced onto the disk.
+    OnDisk,
+};
+
 // Writes every entry below the folder, as a plain file or folder. Throws a ZipError, and leaves what it had written by
 // then. Safe on any thread.
-void ExtractZip(const QString& zipFile, const QString& outputFolder);
+void ExtractZip(const QString& zipFile, const QString& outputFolder, Written written = Written::InCache);
 
 } // namespace ZipUtil

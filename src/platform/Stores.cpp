@@ -7,6 +7,9 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 KeyValueStore::KeyValueStore(QString fileName)
     : _fileName(std::move(fileName))
 {
@@ -61,6 +64,21 @@ KeyValueStore& SaveStore()
 {
     static KeyValueStore store("save.json");
     return store;
+}
+
+bool SyncToDisk(QFileDevice& file)
+{
+    return file.flush() && ::fsync(file.handle()) == 0;
+}
+
+bool SyncFolderToDisk(const QString& folder)
+{
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    const bool synced = ::fsync(handle) == 0;
+    ::close(handle);
+    return synced;
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& content)

@@ -39,3 +39,8 @@ KeyValueStore& SaveStore();
 
 // The file has either its old content or all of the new, whenever the app or the machine stops.
 bool WriteFileAtomically(const QString& path, const QByteArray& content);
+
+// Each returns once what was written to the open file, or the names made or moved in the folder, would outlast the
+// machine losing power. False when the system says it cannot.
+bool SyncToDisk(QFileDevice& file);
+bool SyncFolderToDisk(const QString& folder);

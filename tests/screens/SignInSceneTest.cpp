@@ -238,6 +238,30 @@ TEST_F(SignInSceneTest, APackReplacesTheOldOneOnlyWhenItIsWhole)
     expectInstalled("4", "second");
 }
 
+TEST_F(SignInSceneTest, APackLeftAsideByAnInstallThatStoppedComesBack)
+{
+    // What the app leaves when it is killed between moving the old music aside and moving the new in, and what the
+    // next start then makes of the folder.
+    const QString music = QDir::cleanPath(AppConstants::ExtracAudioDir());
+    const QByteArray tone = ReadFile(SourcePath("tests/support/media/tone.ogg"));
+    WriteFile(music + ".old/old.ogg", tone);
+    WriteFile(music + ".new/half.ogg", tone.left(100));
+    SaveStore().Save(AppConstants::S3AssetAudioVersion, "0.9");
+    server.Answer("/packs/music.zip", 500, "");
+    Submit();
+    ASSERT_TRUE(PlayUntil(IsHome));
+    EXPECT_EQ(AppManager::Instance->GetRandomBackgroundAudioClip(), music + "/old.ogg");
+    EXPECT_THAT(FileUtil::GetDirectories(AppConstants::AppData() + "/extracts"),
+        testing::UnorderedElementsAre(music, QDir::cleanPath(AppConstants::ExtracBackgroundDir())));
+
+    server.ClearOverrides();
+    LoadScene("SignInScene");
+    Submit();
+    ASSERT_TRUE(PlayUntil(IsHome));
+    EXPECT_EQ(SaveStore().Load(AppConstants::S3AssetAudioVersion, ""), "1");
+    EXPECT_THAT(FileUtil::GetFiles(music), testing::ElementsAre(music + "/morning.ogg", music + "/river.ogg"));
+}
+
 TEST_F(SignInSceneTest, CanTryAgainAfterTenSilentSecondsOrAnAnswerThatCannotBeUsed)
 {
     const auto fails

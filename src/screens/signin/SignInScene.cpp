@@ -41,11 +41,34 @@ QStringList PackFiles(const QString& folder, const QString& pattern)
     return FileUtil::GetFiles(folder).filter(QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption));
 }
 
+constexpr auto FreshSuffix = ".new";
+constexpr auto StaleSuffix = ".old";
+
+QString PackFolder(const QString& prefix)
+{
+    return QDir::cleanPath(prefix == MusicPack ? AppConstants::ExtracAudioDir() : AppConstants::ExtracBackgroundDir());
+}
+
+// The app may have stopped between the two moves of InstallPack, with the old pack set aside and nothing, or the empty
+// folder that the next start makes, in its place. The old pack goes back: it is whole, and the new one may never come.
+void RestoreSetAsidePack(const QString& folder)
+{
+    const QString stale = folder + StaleSuffix;
+    if (!QFileInfo(stale).isDir() || !QDir(folder).isEmpty())
+        return;
+    QDir().rmdir(folder);
+    FileUtil::DeleteDirectory(folder + FreshSuffix, true);
+    if (QDir().rename(stale, folder))
+        Log::Warning(QString("The pack in '%1' was left aside by an install that stopped, and is back.").arg(folder));
+    else
+        Log::Error(QString("Cannot put '%1' back.").arg(stale));
+}
+
 // Unpacks beside the folder and then swaps the two, so that a broken pack leaves the good one as it was.
 bool InstallPack(const QString& zipPath, const QString& folder)
 {
-    const QString fresh = folder + ".new";
-    const QString stale = folder + ".old";
+    const QString fresh = folder + FreshSuffix;
+    const QString stale = folder + StaleSuffix;
     const auto tidyUp = [&] {
         FileUtil::DeleteDirectory(fresh, true);
         FileUtil::DeleteDirectory(stale, true);
@@ -54,8 +77,11 @@ bool InstallPack(const QString& zipPath, const QString& folder)
     bool installed = false;
     try {
         FileUtil::EnsureDirectoryExists(fresh);
-        ZipUtil::ExtractZip(zipPath, fresh);
+        ZipUtil::ExtractZip(zipPath, fresh, ZipUtil::Written::OnDisk);
         installed = QDir().rename(folder, stale) && QDir().rename(fresh, folder);
+        // The version is noted next, and must not outlast the pack if the power fails.
+        if (installed && !SyncFolderToDisk(QFileInfo(folder).path()))
+            Log::Warning(QString("Cannot force '%1' onto the disk.").arg(folder));
         if (!installed) {
             QDir().rename(stale, folder);
             Log::Error(QString("Cannot replace '%1'.").arg(folder));
@@ -263,6 +289,7 @@ Routine SignInScene::LoadBackgroundAssets(UserLoad userData)
 
 Routine SignInScene::UpdatePack(QString storageKey, std::optional<AssetController> pack, QString prefix)
 {
+    RestoreSetAsidePack(PackFolder(prefix));
     if (pack && pack->version != SaveStore().Load(storageKey, "0"))
         co_await DownloadAssets(storageKey, pack->url, prefix, pack->version);
 }
@@ -277,8 +304,7 @@ Routine SignInScene::DownloadAssets(QString storageKey, QString url, QString pre
                        .arg(url, QString::number(download.Result.Code), download.Result.Message));
         co_return;
     }
-    const QString folder
-        = QDir::cleanPath(prefix == MusicPack ? AppConstants::ExtracAudioDir() : AppConstants::ExtracBackgroundDir());
+    const QString folder = PackFolder(prefix);
     Completion<bool> installed;
     Background::Compute<bool>([zipPath, folder] { return InstallPack(zipPath, folder); }, installed.Callback());
     co_await installed;
