@@ -6,6 +6,8 @@
 #include <QLoggingCategory>
 #include <QQmlEngine>
 
+#include <malloc.h>
+
 namespace {
 
 Q_LOGGING_CATEGORY(SceneLog, "zor.scene")
@@ -73,4 +75,7 @@ void Scenes::LoadRequested()
     _name = name;
     InstantiateItem(layout, &Root());
     Stage::Instance().Engine().collectGarbage();
+    // What the last scene held (its pictures, sounds, a lesson's parts) goes back to the system, rather than staying
+    // with the process as free space that the next scenes only partly reuse.
+    malloc_trim(0);
 }
