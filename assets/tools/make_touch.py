@@ -212,9 +212,14 @@ def puff():
 
 
 def lane():
-    """A lane of road, 2400 x 200, with its kerb and dashes."""
+    """A lane of road, 2400 x 200, with its kerb, dashes and the zebra crossing where the cars wait. The layout
+    stretches it to 2600 wide, so the crossing lies between the parked cars' two columns."""
+    crossing = range(ZEBRA[0] - 20, ZEBRA[1] + 20)
+    dashes = "".join(rect(x, 94, 90, 12, WHITE, 6) for x in range(20, 2400, 180)
+                     if x + 90 < crossing.start or x > crossing.stop)
+    zebra = "".join(rect(ZEBRA[0], y, ZEBRA[1] - ZEBRA[0], 18, WHITE, 4) for y in range(24, 180, 32))
     return (rect(0, 0, 2400, 200, "#5D6A86") + rect(0, 0, 2400, 14, "#C9D4E5") + rect(0, 186, 2400, 14, "#C9D4E5")
-            + "".join(rect(x, 94, 90, 12, WHITE, 6) for x in range(20, 2400, 180)))
+            + dashes + zebra + rect(ZEBRA[0] - 34, 22, 8, 156, WHITE, 4))
 
 
 def finish_road():
@@ -224,25 +229,113 @@ def finish_road():
             + "".join(rect(x, 124, 110, 12, "#FFE08A", 6) for x in range(40, 2400, 220)) + zebra)
 
 
+# The crossing on the lanes, from the left of lane.svg; on the pavement between the lanes it is a footpath.
+ZEBRA = (924, 1032)
+PAVING, PAVING_LINE = "#F6EAD0", "#E6D5B3"
+# Where the pavement between the lanes is seen from the layout: 2600 x 350, its top at the upper lane's edge.
+STRIP_WIDTH, STRIP_HEIGHT, STRIP_GROUND, STRIP_VERGE = 2600, 350, 120, (134, 300)
+
+
+# Where a child's hand reaches to hold a friend's: as far to the side as the two stand from their middle.
+HOLD = (104, -150)
+
+
+def hand_in_hand(first, second, mood="smile"):
+    """Two classmates walking together, 400 tall, the pair's middle on the origin."""
+    return reuse(at(-HOLD[0], 0, child(first, left="down", right=HOLD, mood=mood))
+                 + at(HOLD[0], 0, child(second, left=HOLD, right="wave", mood="laugh")))
+
+
+def flower_cart():
+    """A flower seller's cart under a sun umbrella, 260 wide, standing on the origin."""
+    bunch = lambda colour: line("M0 0V-26M0 -10L-10 -28M0 -10L10 -28", LEAF, 4) + each(
+        circle(0, 0, 9, colour) + circle(0, 0, 3.5, SUN), (0, -30), (-11, -30), (11, -30))
+    buckets = "".join(at(x, -92, bunch(colour) + rect(-14, -6, 28, 22, STEEL, 5))
+                      for x, colour in ((-76, PINK), (-38, CORAL), (0, WHITE), (38, GRAPE), (76, SUN)))
+    canopy = "".join(path(f"M0 -290L{x} -220Q{x + 35} -236 {x + 70} -220Z", colour)
+                     for x, colour in ((-140, CORAL), (-70, WHITE), (0, CORAL), (70, WHITE)))
+    return reuse(shadow(0, 0, 140) + line("M0 -92V-290", BARK, 8) + canopy
+                 + rect(-110, -92, 220, 62, WOOD, 10) + rect(-110, -92, 220, 14, shade(WOOD, 0.15), 6) + buckets
+                 + line("M110 -70H150", BARK, 8) + each(circle(0, 0, 26, INK) + circle(0, 0, 10, STEEL),
+                                                       (-70, -26), (70, -26)))
+
+
+def crossing_path(top, bottom):
+    """The footpath that joins the two zebra crossings across the verge, in the strip's own units."""
+    left = ZEBRA[0] * STRIP_WIDTH / 2400 - 8
+    width = (ZEBRA[1] - ZEBRA[0]) * STRIP_WIDTH / 2400 + 16
+    stones = "".join(line(f"M{left} {y}H{left + width}", PAVING_LINE, 3) for y in range(top + 40, bottom, 40))
+    return rect(left, top, width, bottom - top, "#FBF4E4") + stones + line(
+        f"M{left} {top}V{bottom}M{left + width} {top}V{bottom}", PAVING_LINE, 4)
+
+
+def pavement():
+    """The pavement between the two lanes: people, trees and a bus stop along the top, and below them a verge of
+    flower beds that the finish road covers when it comes."""
+    ground, (verge_top, verge_bottom) = STRIP_GROUND, STRIP_VERGE
+    tiles = "".join(line(f"M{x} 0V{verge_top}", PAVING_LINE, 3) for x in range(40, STRIP_WIDTH, 120))
+    lawn = (rect(0, verge_top, STRIP_WIDTH, verge_bottom - verge_top, gradient("#BEE89A", "#A6DC80"))
+            + rect(0, verge_top, STRIP_WIDTH, 8, "#93CF6B") + rect(0, verge_bottom - 8, STRIP_WIDTH, 8, "#93CF6B"))
+    beds = "".join(at(x, 0, ellipse(0, 200, 90, 26, "#8FCB67") + each(flower(colour), (-50, 196, 0.7), (-16, 206, 0.8),
+                                                                      (20, 194, 0.7), (54, 204, 0.8)))
+                   for x, colour in ((130, PINK), (560, WHITE), (1480, SUN), (1900, PINK), (2330, WHITE)))
+    hedge = "".join(at(x, verge_bottom - 10, bush(blossom=PINK if i % 2 else None), 0.2)
+                    for i, x in enumerate(range(70, STRIP_WIDTH, 150)) if not 960 < x < 1160)
+    base = rect(0, 0, STRIP_WIDTH, STRIP_HEIGHT, PAVING) + tiles + line(f"M0 {ground + 4}H{STRIP_WIDTH}", PAVING_LINE, 3)
+    kerbs = rect(0, verge_top - 8, STRIP_WIDTH, 10, "#DCCDAE") + rect(0, STRIP_HEIGHT - 10, STRIP_WIDTH, 10, "#DCCDAE")
+    # Along the top, from the left; the middle stays low, because the right car stands there at the reveal.
+    street = (each(planter_tree("#6FC65F"), (100, ground, 0.36), (440, ground, 0.36), (1330, ground, 0.34),
+                   (1600, ground, 0.36), (1840, ground, 0.36), (2160, ground, 0.36), (2500, ground, 0.36))
+              + each(lamp_post(), (240, ground, 0.38), (1150, ground, 0.38), (1470, ground, 0.38),
+                     (2060, ground, 0.38), (2420, ground, 0.38))
+              + each(bicycle(TEAL), (300, ground, 0.42), (1720, ground, 0.42)) + at(352, ground, bicycle(CORAL), 0.42)
+              + each(bicycle(SUN), (1204, ground, 0.42)) + at(1256, ground, bicycle(GRAPE), 0.42)
+              + at(570, ground, hand_in_hand(0, 1), 0.2) + at(710, ground, bus_stop(), 0.5)
+              + at(684, ground, child(6, mood="smile"), 0.19) + at(870, ground, flower_cart(), 0.4)
+              + at(958, ground, traffic_light(), 0.3)
+              + at(1400, ground, hand_in_hand(2, 3), 0.2) + at(1960, ground, hand_in_hand(0, 1), 0.2, 0, True)
+              + at(2280, ground, bus_stop(GRAPE), 0.5))
+    grass = each(tuft(), *((x, verge_top + 40 + (x * 7) % 110, 0.7) for x in range(60, STRIP_WIDTH, 170)))
+    return (base + lawn + grass + beds + hedge + kerbs + crossing_path(0, STRIP_HEIGHT) + street)
+
+
 def town():
-    """Houses along the far pavement, a verge of trees between the two lanes, and pavement in front."""
-    houses = (at(300, 330, cottage(), 0.9) + at(2100, 330, cottage("#FFE3EC", GRAPE), 0.9)
-              + at(760, 330, cottage("#E3F3FF", TEAL), 0.75) + at(1640, 330, cottage(CREAM, CORAL), 0.75)
-              + at(1200, 330, school(), 0.5))
-    verge = (rect(0, 540, WIDTH, 90, "#9BDA74") + rect(0, 540, WIDTH, 10, "#7CC65F")
-             + each(round_tree("#6FC65F"), (140, 600, 0.42), (620, 600, 0.36), (1780, 600, 0.36), (2260, 600, 0.42))
-             + each(bush(blossom=PINK), (380, 610, 0.45), (980, 612, 0.4), (1420, 612, 0.4), (2020, 610, 0.45))
-             + each(flower(), (460, 622, 0.5), (520, 626, 0.4), (1100, 624, 0.45), (1900, 622, 0.5)))
-    lamp = line("M0 0V-200", "#6B7BA6", 10) + line("M0 -196Q20 -220 44 -206", "#6B7BA6", 8) + circle(46, -200, 14, SUN)
-    return (sky("#79CCFF", "#B6E6FF", "#EAF9FF", horizon=330) + at(1950, 130, sun(), 0.45)
-            + each(cloud(), (500, 120, 0.6), (1300, 90, 0.45, 0, True), (2200, 170, 0.5))
-            + hills([(0, 300), (600, 250), (1200, 280), (1800, 240), (2400, 280)], "#BCE48C")
-            + each(round_tree("#86D080"), (470, 330, 0.45), (1950, 330, 0.5), (1000, 320, 0.35), (1400, 320, 0.4))
-            + houses + rect(0, 330, WIDTH, 870, "#EFE3C9") + rect(0, 330, WIDTH, 12, "#D8C7A4")
-            + verge + each(lamp, (300, 620), (1200, 620), (2100, 620))
-            + "".join(rect(x, 630, 4, 570, "#E2D3B4") for x in range(0, WIDTH, 120))
-            + rect(0, 760, WIDTH, 4, "#E2D3B4")
-            + at(80, 1180, traffic_light(), 0.9) + at(2320, 1180, traffic_light(), 0.9))
+    """The far pavement with the school and its gate on the left, trees and a family in the middle, shop houses on
+    the right, and the near pavement with its flower boxes in front. The lanes and the pavement between them are
+    pictures of their own, placed by the layout."""
+    far = 300
+    gate = (each(rect(-10, -120, 20, 120, "#F0B94F", 4) + rect(-14, -128, 28, 12, TILE, 4), (-62, far), (62, far))
+            + at(0, far, rect(-76, -152, 152, 30, PRIMARY, 10) + rect(-64, -144, 128, 14, tint(PRIMARY, 0.5), 5)
+                 + line("M-52 0V-96M-36 0V-96M-20 0V-96M20 0V-96M36 0V-96M52 0V-96", "#8C9BB8", 4)
+                 + line("M-56 -96H56M-56 -48H56", "#8C9BB8", 4)))
+    school_fence = at(610, far, fence(6, "#FFE594"), 0.6) + at(360, far, fence(4, "#FFE594"), 0.6)
+    shops = (at(60, far, shop_house(CREAM, TEAL, 180, 1)) + at(1990, far, shop_house("#FFE3EC", CORAL, 190, 1))
+             + at(2170, far, shop_house("#E3F3FF", SUN, 170, 1)) + at(2330, far, shop_house(CREAM, GRAPE, 160, 1)))
+    trees = each(round_tree("#7FCB6E"), (740, far, 0.36), (1100, far, 0.3), (1480, far, 0.3), (1850, far, 0.4))
+    # Behind the question only low shops, and the town far off in pale tones, so that nothing is half hidden.
+    kiosks = each(shop_house(CREAM, TEAL, 200, 0), (960, far, 0.6)) + each(shop_house("#E3F3FF", CORAL, 200, 0),
+                                                                          (1290, far, 0.6))
+    kiosks += each(shop_house("#FFE3EC", SUN, 200, 0), (1640, far, 0.6))
+    skyline = "".join(rect(x, far - height, width, height, "#CBE6F6", 6)
+                      + "".join(rect(x + 14, y, 14, 18, "#E2F2FC", 3) for y in range(far - height + 16, far - 30, 36))
+                      for x, width, height in ((620, 90, 150), (760, 70, 120), (1040, 110, 170), (1200, 80, 130),
+                                               (1380, 100, 160), (1540, 70, 120), (1730, 90, 150)))
+    walkers = (each(hand_in_hand(4, 5), (880, far + 14, 0.17), (1560, far + 14, 0.17, 0, True))
+               + each(bicycle(GRAPE), (955, far + 12, 0.4)))
+    near = 1040
+    boxes = "".join(at(x, 1200, rect(-90, -40, 180, 40, TILE, 8) + each(flower(colour), (-56, -44, 0.9), (-18, -50, 1),
+                                                                        (20, -44, 0.9), (58, -50, 1)))
+                    for x, colour in ((300, PINK), (760, WHITE), (1640, SUN), (2100, PINK)))
+    return (sky("#79CCFF", "#B6E6FF", "#EAF9FF", horizon=far) + at(1840, 96, sun(), 0.32)
+            + each(cloud(), (700, 90, 0.45), (1500, 70, 0.4, 0, True), (2280, 250, 0.3))
+            + hills([(0, 270), (600, 230), (1200, 262), (1800, 222), (2400, 260)], "#BCE48C")
+            + skyline + at(290, far, school(), 0.34) + school_fence + at(500, 0, gate) + trees + kiosks + shops
+            + rect(0, far, WIDTH, HEIGHT - far, PAVING) + rect(0, far, WIDTH, 8, "#DCCDAE")
+            + "".join(line(f"M{x} {far}V{near}", PAVING_LINE, 3) for x in range(60, WIDTH, 120)) + walkers
+            + rect(0, near, WIDTH, HEIGHT - near, PAVING) + rect(0, near, WIDTH, 10, "#DCCDAE")
+            + "".join(line(f"M{x} {near}V{HEIGHT}", PAVING_LINE, 3) for x in range(0, WIDTH, 120))
+            + at(-131, near, crossing_path(0, HEIGHT - near))
+            + boxes + each(bush(LEAF, SUN), (470, 1215, 0.8), (1930, 1215, 0.8, 0, True)))
 
 
 # Touch and vote: a village fair, by day and at dusk, and the smile that hops at the reveal.
@@ -326,6 +419,7 @@ def main():
     save(TOUCH + "puff.svg", 120, 80, puff())
     save(TOUCH + "lane.svg", 2400, 200, lane())
     save(TOUCH + "finish-road.svg", 2400, 260, finish_road())
+    save(TOUCH + "pavement.svg", STRIP_WIDTH, STRIP_HEIGHT, pavement())
     save(TOUCH + "town.svg", WIDTH, HEIGHT, town())
 
     for mood in ("smile", "blink", "laugh"):

@@ -127,3 +127,60 @@ def bunting(start, end, sag=60, count=9, size=1, colours=FESTIVE, string=WHITE):
     data, places = swag(start, end, sag, count)
     return "".join(at(x, y, soft("M-24 4H24L0 56Z", colours[i % len(colours)], 3), size, slope)
                    for i, (x, y, slope) in enumerate(places)) + line(data, string, 5 * size)
+
+
+def shop_house(wall=CREAM, awning=CORAL, width=200, floors=2):
+    """A narrow town house with a shop below and balconies above, standing on the origin at its middle."""
+    half, height = width / 2, 110 + 84 * floors
+    trim = shade(wall, 0.12)
+    stripes = "".join(rect(x, -112, width / 8, 26, awning if i % 2 == 0 else WHITE)
+                      for i, x in enumerate(x / 8 * width - half for x in range(8)))
+    scallops = "".join(circle(x / 8 * width - half + width / 16, -86, width / 16, awning if i % 2 == 0 else WHITE)
+                       for i, x in enumerate(range(8)))
+    shop = (rect(-half + 16, -96, width - 32, 96, "#6B5A70") + rect(-half + 16, -40, width - 32, 40, "#F7E3B5")
+            + each(circle(0, 0, 9, ORANGE), (-half + 40, -48), (-half + 60, -48)) + circle(half - 46, -50, 11, LEAF))
+    storey = (rect(-half + 34, -64, width - 68, 58, "#CDEEFF", 4) + line(f"M0 -62V-8M{-half + 36} -36H{half - 36}",
+                                                                       WHITE, 4)
+              + rect(-half + 24, -16, width - 48, 8, trim, 3)
+              + line("".join(f"M{x} -8V10" for x in range(int(-half + 32), int(half - 24), 16)), trim, 3)
+              + rect(-half + 24, 8, width - 48, 6, trim, 3)
+              + each(ellipse(0, -2, 12, 9, PINK) + rect(-8, 0, 16, 14, TILE, 3), (-half + 40, -2), (half - 40, -2)))
+    storeys = "".join(at(0, -120 - 84 * i, storey) for i in range(floors))
+    top = (rect(-half - 6, -height - 10, width + 12, 22, trim, 6)
+           + path(f"M{-half + 30} {-height - 10}Q0 {-height - 46} {half - 30} {-height - 10}Z", trim))
+    return reuse(shadow(0, 0, half + 20) + rect(-half, -height, width, height, wall) + shop + stripes + scallops
+                 + storeys + top)
+
+
+def lamp_post(colour="#4F6A9A"):
+    """A street lamp, 300 tall, with a flower basket on its post."""
+    return reuse(shadow(0, 0, 40) + rect(-18, -24, 36, 24, shade(colour, 0.2), 8) + line("M0 -20V-270", colour, 12)
+                 + line("M0 -262Q0 -296 40 -292", colour, 9) + path("M22 -292H62L54 -270H30Z", shade(colour, 0.1))
+                 + ellipse(42, -266, 14, 8, "#FFE9A8")
+                 + path("M-26 -170H26L18 -146H-18Z", WOOD) + each(flower(PINK), (-16, -174, 0.6), (14, -176, 0.6))
+                 + at(0, -184, flower(WHITE, CORAL), 0.7))
+
+
+def bicycle(colour=TEAL):
+    """A parked bicycle, 150 long, standing on the origin."""
+    wheel = circle(0, 0, 30, "none", stroke=INK, stroke_width=7) + circle(0, 0, 4, STEEL)
+    return reuse(shadow(0, 0, 80) + each(wheel, (-48, -30), (48, -30))
+                 + line("M-48 -30L-16 -76H34L0 -30ZM-48 -30H0M34 -76L48 -30", colour, 7)
+                 + line("M-20 -84H-4M34 -76L30 -92H44", INK, 7) + line("M-16 -76L-20 -84", colour, 7)
+                 + rect(-60, -62, 30, 8, SUN, 4))
+
+
+def bus_stop(roof=PRIMARY):
+    """A bus shelter with a bench and its sign, 300 wide and 230 tall, standing on the origin at its middle."""
+    sign = (line("M150 0V-200", STEEL, 8) + circle(150, -210, 26, roof) + circle(150, -210, 18, WHITE)
+            + rect(137, -222, 26, 18, roof, 5) + each(circle(0, 0, 3.5, roof), (142, -200), (158, -200)))
+    return reuse(shadow(0, 0, 170) + rect(-118, -170, 226, 120, "#D6F1FF", 8, opacity=0.8)
+                 + line("M-118 -110H108", WHITE, 4, opacity=0.8) + line("M-120 0V-180M110 0V-180", STEEL, 9)
+                 + rect(-100, -50, 190, 12, WOOD, 5) + line("M-86 -40V0M76 -40V0", BARK, 7)
+                 + rect(-138, -196, 270, 26, roof, 10) + rect(-132, -176, 258, 8, shade(roof, 0.2), 4) + sign)
+
+
+def planter_tree(colour=FRESH_LEAF, box=TILE):
+    """A round tree in a square planter, 280 tall."""
+    return reuse(round_tree(colour) + rect(-54, -40, 108, 40, box, 8) + rect(-60, -48, 120, 16, shade(box, 0.15), 6)
+                 + each(tuft(), (-30, -48, 0.8), (28, -48, 0.8)))

@@ -39,6 +39,9 @@ TouchTheCarGame {
 
     Picture { localY: 150; width: 2600; height: 150; fillMode: Picture.Stretch; source: "games/touch/lane" }
     Picture { localY: -350; width: 2600; height: 150; fillMode: Picture.Stretch; source: "games/touch/lane" }
+    // The pavement between the lanes meets both of their edges at any screen ratio, so it is placed here rather
+    // than drawn into the backdrop.
+    Picture { localY: -100; width: 2600; height: 350; source: "games/touch/pavement" }
     Picture {
         id: roadway
         visible: false
