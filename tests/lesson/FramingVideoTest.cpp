@@ -104,7 +104,10 @@ TEST_F(FramingVideoTest, TheBeginScreenBringsInItsLabelsAndWaitsForOneKeyAfterIt
     InstallGradeFile(&Grade::begin, AppConstants::AssetGradeBegin, Media("red-blue-1s.mp4"));
     OpenLesson();
     Scene().PlayBegin();
+    // A key while the video plays does nothing. The video runs in real time and the labels on the stepped clock, so
+    // this is asked at once: a slow machine may end a one-second video while the labels come in.
     Press(Qt::Key_Right);
+    EXPECT_EQ(Scene().PartType(), LessonPartType::BEGIN);
     EXPECT_TRUE(Plays("beginPanel"));
     EXPECT_EQ(TextOf("lessonNumberLabel") + '|' + TextOf("lessonNameLabel"), "Bài 7|An toàn giao thông");
     auto* number = Find<Label>("lessonNumberLabel");
@@ -121,8 +124,6 @@ TEST_F(FramingVideoTest, TheBeginScreenBringsInItsLabelsAndWaitsForOneKeyAfterIt
     EXPECT_EQ(name->LocalPosition(), QPointF(0, -370));
     EXPECT_FALSE(IsShown("thematicNameLabel"));
 
-    Press(Qt::Key_Right);
-    EXPECT_EQ(Scene().PartType(), LessonPartType::BEGIN);
     EXPECT_TRUE(WaitUntil([] { return IsShown("nextButton"); }));
     Screenshot("begin-screen");
     Press(Qt::Key_Right);
