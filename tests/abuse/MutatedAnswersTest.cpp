@@ -42,6 +42,8 @@ protected:
     MutatedAnswersTest()
     {
         SyncReferenceData();
+        // A list whose ids repeat cannot be stored; the app keeps the old table and says so in its log.
+        AllowWarning("UNIQUE constraint failed");
         outside = QFileInfo(TempPath("")).dir().absolutePath();
         const QString token = server.TokenFor(Demo::Teacher.Email);
         const QByteArray login
@@ -226,7 +228,7 @@ protected:
             [&] {
                 for (auto& [path, seen] : held) {
                     const qsizetype count = server.Requests(path).size();
-                    if (std::exchange(seen, count) != count || Transfer::AnyTimed())
+                    if (std::exchange(seen, count) != count)
                         Transfer::SkipTime(1min);
                 }
                 return condition();
@@ -287,10 +289,12 @@ protected:
         LoadScene("SignInScene");
         Find<InputField>("inputEmail")->SetText(Demo::Teacher.Email);
         Find<InputField>("inputPassword")->SetText(Demo::Teacher.Password);
+        const qsizetype sent = server.Requests("/api/login").size();
         Tap("Đăng nhập");
-        ASSERT_TRUE(Through([] { return In("HomeScene") || !Transfer::AnyTimed(); }));
+        ASSERT_TRUE(Through([&] { return server.Requests("/api/login").size() > sent; })) << "No sign-in was sent";
         // A refusal leaves the form for another try; a sign-in goes home, packs or no packs.
-        ASSERT_TRUE(Through([] { return In("HomeScene") || FindItem("Đăng nhập"); }));
+        ASSERT_TRUE(Through([] { return In("HomeScene") || (!Transfer::AnyTimed() && !Shown<UILoadingDialog>()); }))
+            << "The sign-in never ended";
         Advance(3s);
     }
 
