@@ -55,7 +55,8 @@ protected:
         add("/", Flow::StartUp, Fetch("GET", "/"));
         add(Demo::VersionPath, Flow::StartUp, Fetch("GET", Demo::VersionPath));
         add(Demo::CataloguePath, Flow::StartUp, Fetch("GET", Demo::CataloguePath));
-        for (const char* list : {"/roles", "/grades3", "/thematic", "/provinces", "/districts", "/schoolLevel", "/schools"})
+        for (const char* list :
+            {"/roles", "/grades3", "/thematic", "/provinces", "/districts", "/schoolLevel", "/schools"})
             add(QString("/api") + list, Flow::StartUp, Fetch("GET", QString("/api") + list));
         add("/media/grade-19/intro.mp4", Flow::StartUp, Fetch("GET", "/media/grade-19/intro.mp4"));
         add("/api/notify", Flow::SignIn, Fetch("GET", "/api/notify"));
@@ -78,7 +79,8 @@ protected:
         socket.connectToHost("127.0.0.1", quint16(server.Port()));
         if (!socket.waitForConnected(5000))
             return {};
-        QByteArray request = verb.toUtf8() + ' ' + target.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+        QByteArray request
+            = verb.toUtf8() + ' ' + target.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
         if (!token.isEmpty())
             request += "Authorization: Bearer " + token.toUtf8() + "\r\n";
         if (!body.isEmpty())
@@ -161,7 +163,9 @@ protected:
             }
             break;
         case 1:
-            body = endpoint.zip ? HostileZip(body) : Spoil::SwapValue(Spoil::SwapValue(body, [this] { return HostileName(); }), [this] { return HostileName(); });
+            body = endpoint.zip ? HostileZip(body)
+                                : Spoil::SwapValue(Spoil::SwapValue(body, [this] { return HostileName(); }),
+                                    [this] { return HostileName(); });
             what = endpoint.zip ? "hostile entries" : "two values swapped";
             break;
         case 2:
@@ -446,7 +450,8 @@ protected:
     std::vector<Endpoint> endpoints;
     std::map<QString, qsizetype> held;
     QString outside;
-    ::Lesson lesson{.id = LessonId, .name = "An toàn giao thông", .grade_id = 18, .state = LessonState::AVAILABLE, .stt = 7};
+    ::Lesson lesson{
+        .id = LessonId, .name = "An toàn giao thông", .grade_id = 18, .state = LessonState::AVAILABLE, .stt = 7};
     int played = 0;
 };
 

@@ -1,16 +1,15 @@
+#include "abuse/Spoil.h"
 #include "core/AppConstants.h"
 #include "platform/Random.h"
 #include "platform/Scenes.h"
 #include "services/StudyManager.h"
 #include "support/LessonTest.h"
-#include "abuse/Spoil.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
 
 namespace {
 

@@ -25,7 +25,10 @@ inline bool Chance(int percent)
     return Pick(100) < percent;
 }
 
-inline QByteArray LongText() { return QByteArray(Pick(2) ? 100 : 200000, "aẠ/x"[Pick(4)]); }
+inline QByteArray LongText()
+{
+    return QByteArray(Pick(2) ? 100 : 200000, "aẠ/x"[Pick(4)]);
+}
 
 // A JSON value of another type, or one that strains a reader, as raw text. `hostile` may give a string of it.
 inline QByteArray OddValue(const std::function<QString()>& hostile)
