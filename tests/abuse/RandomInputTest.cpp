@@ -205,6 +205,7 @@ protected:
     // and take its home button, stepping on while it is not there. One step each time; false when it takes too long.
     bool GoHome(int& steps)
     {
+        waitedForMenu = 0;
         for (steps = 0; steps < MostStepsHome; ++steps) {
             const QString scene = Scenes::CurrentName();
             if (scene == "HomeScene")
@@ -243,11 +244,13 @@ protected:
     void StepHome(const QString& scene)
     {
         if (auto* alert = ShownDialog<UIAlertDialog>()) {
+            Record("way home: close the alert");
             Tap(alert->buttonLabel);
             return;
         }
         if (auto* confirm = ShownDialog<UIConfirmDialog>()) {
             // At the start-up the question is whether to go on offline, which leads home; elsewhere no is the way.
+            Record("way home: answer the question");
             Tap(scene == "SplashScene" ? confirm->buttonYesLabel : confirm->buttonNoLabel);
             return;
         }
@@ -278,7 +281,9 @@ protected:
             return;
         }
         if (scene == "LessonScene") {
-            Hover({Stage::Instance().width() / 2, Stage::Instance().height() / 3});
+            // A move of the mouse brings the faded buttons back; one to the same place is no move.
+            wiggle = !wiggle;
+            Hover({Stage::Instance().width() / 2 + (wiggle ? 8 : 0), Stage::Instance().height() / 3});
             // The settings open over the lesson too.
             if (TapIfInSight("Đóng") || TapIfInSight("Bắt đầu") || TapIfInSight("Đóng hướng dẫn")
                 || TapIfInSight("Trang chủ") || TapIfInSight("Mục lục"))
@@ -301,14 +306,23 @@ protected:
                     5s);
                 return;
             }
-            const bool credits = screen == LessonPartType::CREDIT;
-            Record(credits ? "way home: press return" : "way home: press right");
-            Press(credits ? Qt::Key_Return : Qt::Key_Right);
+            // The menu comes back a moment after a title card or a touch; a teacher waits for it before stepping on.
+            if (++waitedForMenu < StepsBeforeForward) {
+                Record("way home: wait for the menu");
+            } else {
+                waitedForMenu = 0;
+                const bool credits = screen == LessonPartType::CREDIT;
+                Record(credits ? "way home: press return" : "way home: press right");
+                Press(credits ? Qt::Key_Return : Qt::Key_Right);
+            }
         }
         Advance(1s);
     }
 
     static constexpr size_t RecentKept = 30;
+    static constexpr int StepsBeforeForward = 4;
+    int waitedForMenu = 0;
+    bool wiggle = false;
     std::deque<QString> recent;
     std::mt19937 generator;
     int partCount = 0;
