@@ -23,7 +23,7 @@ namespace {
 class MutatedAnswersTest : public AppTest
 {
 protected:
-    enum class Flow { StartUp, SignIn, Settings, Lesson, Rating };
+    enum class Flow { StartUp, SignIn, SignUp, Settings, Lesson, Rating };
 
     struct Endpoint
     {
@@ -64,6 +64,7 @@ protected:
         add("/api/lessons", Flow::SignIn, Fetch("GET", "/api/lessons?isAdmin=1", {}, token));
         add("/packs/music.zip", Flow::SignIn, ZipOfFolder("demo/data/packs/music"), true);
         add("/packs/backgrounds.zip", Flow::SignIn, ZipOfFolder("demo/data/packs/backgrounds"), true);
+        add("/api/register", Flow::SignUp, user);
         add("/api/contact", Flow::Settings, Fetch("GET", "/api/contact"));
         add("/api/updateTeacherInfo", Flow::Settings, R"({"code":0,"message":"Cập nhật thành công"})");
         add("/api/download-zip", Flow::Lesson, ZipOfFolder(QString("demo/data/lessons/%1").arg(LessonId)), true);
@@ -302,6 +303,43 @@ protected:
         Advance(3s);
     }
 
+    static void Enter(const QString& field, const QString& text)
+    {
+        Tap(field);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Press(Qt::Key_Backspace);
+        Type(text);
+    }
+
+    // The form filled in as a new teacher would, with an address that the server has not seen.
+    void SignUp()
+    {
+        LoadScene("SignInScene");
+        // The server's notice, if it has one that is new, comes first.
+        if (Through([] { return Shown<UIAlertDialog>() != nullptr; }, 3s))
+            Tap(Shown<UIAlertDialog>()->buttonLabel);
+        Advance(0.5s);
+        Tap("Đăng ký");
+        Enter("wardAutocomplete", "phuong ba dinh");
+        Advance(0.3s);
+        Press(Qt::Key_Escape);
+        Enter("classNameInput", "1A");
+        const QString email = QString("moi%1@zor.example").arg(++signUps);
+        for (const QString& text : {QString("32"), QString("Trần Thị Mới"), email, QString("0912345678"),
+                 QString("hoasen123"), QString("hoasen123")}) {
+            Press(Qt::Key_Tab);
+            Type(text);
+        }
+        Tap("Đăng ký");
+        Advance(1s);
+        const qsizetype sent = server.Requests("/api/register").size();
+        Tap("Gửi đăng ký");
+        ASSERT_TRUE(Through([&] { return server.Requests("/api/register").size() > sent; })) << "No sign-up was sent";
+        ASSERT_TRUE(Through([] { return In("HomeScene") || (!Transfer::AnyTimed() && !Shown<UILoadingDialog>()); }))
+            << "The sign-up never ended";
+        Advance(3s);
+    }
+
     void Settings()
     {
         SignInAs(Demo::Teacher);
@@ -379,6 +417,8 @@ protected:
             return StartUp();
         case Flow::SignIn:
             return SignIn();
+        case Flow::SignUp:
+            return SignUp();
         case Flow::Settings:
             return Settings();
         case Flow::Lesson:
@@ -397,6 +437,9 @@ protected:
             return In("SignInScene");
         case Flow::SignIn:
             SignIn();
+            return In("HomeScene");
+        case Flow::SignUp:
+            SignUp();
             return In("HomeScene");
         case Flow::Settings: {
             const qsizetype before = server.Requests("/api/updateTeacherInfo").size();
@@ -453,6 +496,7 @@ protected:
     ::Lesson lesson{
         .id = LessonId, .name = "An toàn giao thông", .grade_id = 18, .state = LessonState::AVAILABLE, .stt = 7};
     int played = 0;
+    int signUps = 0;
 };
 
 TEST_F(MutatedAnswersTest, SpoiledAnswersToEveryRequestEndInAMessageOrGoOnAndWriteNothingOutside)
