@@ -294,12 +294,19 @@ protected:
         LoadScene("SignInScene");
         Find<InputField>("inputEmail")->SetText(Demo::Teacher.Email);
         Find<InputField>("inputPassword")->SetText(Demo::Teacher.Password);
-        const qsizetype sent = server.Requests("/api/login").size();
-        Tap("Đăng nhập");
-        ASSERT_TRUE(Through([&] { return server.Requests("/api/login").size() > sent; })) << "No sign-in was sent";
-        // A refusal leaves the form for another try; a sign-in goes home, packs or no packs.
+        SendAndSettle("Đăng nhập", "/api/login");
+    }
+
+    // Taps the button that sends to `path`, and waits until the app is done with the answer: home, or back on the form
+    // for another try, packs or no packs.
+    void SendAndSettle(const QString& button, const QString& path)
+    {
+        const qsizetype sent = server.Requests(path).size();
+        Tap(button);
+        ASSERT_TRUE(Through([&] { return server.Requests(path).size() > sent; }))
+            << "Nothing was sent to " << path.toStdString();
         ASSERT_TRUE(Through([] { return In("HomeScene") || (!Transfer::AnyTimed() && !Shown<UILoadingDialog>()); }))
-            << "The sign-in never ended";
+            << "The answer from " << path.toStdString() << " was never done with";
         Advance(3s);
     }
 
@@ -332,12 +339,7 @@ protected:
         }
         Tap("Đăng ký");
         Advance(1s);
-        const qsizetype sent = server.Requests("/api/register").size();
-        Tap("Gửi đăng ký");
-        ASSERT_TRUE(Through([&] { return server.Requests("/api/register").size() > sent; })) << "No sign-up was sent";
-        ASSERT_TRUE(Through([] { return In("HomeScene") || (!Transfer::AnyTimed() && !Shown<UILoadingDialog>()); }))
-            << "The sign-up never ended";
-        Advance(3s);
+        SendAndSettle("Gửi đăng ký", "/api/register");
     }
 
     void Settings()
