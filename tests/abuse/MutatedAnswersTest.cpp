@@ -18,8 +18,9 @@ namespace {
 
 // Every request the app makes, answered with spoiled bodies, wrong statuses, cut and late answers and hostile zips, in
 // the flow that makes it: the start-up with its sync, the sign-in, the sign-up, the settings, the download and opening
-// of a lesson, and the rating. Each flow must end within bounded waits, leave the teacher a message or go on, write nothing outside
-// the data folder, and work again once the server answers soundly. ZOR_ABUSE_SEED and ZOR_ABUSE_COUNT make a long run.
+// of a lesson, and the rating. Each flow must end within bounded waits, leave the teacher a message or go on, write
+// nothing outside the data folder, and work again once the server answers soundly. ZOR_ABUSE_SEED and ZOR_ABUSE_COUNT
+// make a long run.
 class MutatedAnswersTest : public AppTest
 {
 protected:
