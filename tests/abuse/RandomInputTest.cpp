@@ -206,7 +206,7 @@ protected:
     bool GoHome(int& steps)
     {
         waitedForMenu = 0;
-        for (steps = 0; steps < MostStepsHome; ++steps) {
+        for (steps = 0; steps < MostStepsHome && !HasFailure(); ++steps) {
             const QString scene = Scenes::CurrentName();
             if (scene == "HomeScene")
                 return true;
@@ -257,7 +257,8 @@ protected:
         if (scene == "SplashScene") {
             // Its requests travel in real time; it goes on by itself, or asks.
             Record("way home: wait for the start-up");
-            (void)PlayUntil([] { return Scenes::CurrentName() != "SplashScene" || ShownDialog<UIDialog>(); });
+            if (!PlayUntil([] { return Scenes::CurrentName() != "SplashScene" || ShownDialog<UIDialog>(); }))
+                ADD_FAILURE() << "The start-up stands still, after\n" << Recent();
             return;
         }
         if (ShownDialog<UILoadingDialog>() || ShownDialog<UIProgressDialog>()) {
