@@ -1,3 +1,4 @@
+#include "abuse/Spoil.h"
 #include "core/AppConstants.h"
 #include "platform/Random.h"
 #include "platform/Scenes.h"
@@ -9,9 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-#include <sys/stat.h>
-#include <zip.h>
 
 namespace {
 
@@ -25,12 +23,7 @@ protected:
     // One press of the forward key a second moves on at least a question; a part takes a handful.
     static constexpr int MostSteps = 600;
 
-    struct Entry
-    {
-        QString name;
-        QByteArray content;
-        bool link = false;
-    };
+    using Entry = Spoil::ZipEntry;
 
     MutatedFilesTest()
     {
@@ -46,8 +39,8 @@ protected:
         WriteFile(TempPath("neighbour/keep.txt"), "kept");
     }
 
-    static int Pick(int count) { return Random::Range(0, count); }
-    static bool Chance(int percent) { return Pick(100) < percent; }
+    static int Pick(int count) { return Spoil::Pick(count); }
+    static bool Chance(int percent) { return Spoil::Chance(percent); }
 
     // Names that lead from the unpacked folder to the test's data folder's parent, in every spelling.
     QStringList EscapingNames() const
@@ -66,80 +59,12 @@ protected:
         return names[Pick(int(names.size()))];
     }
 
-    QByteArray LongText() const { return QByteArray(Pick(2) ? 100 : 200000, "aẠ/x"[Pick(4)]); }
-
-    // A JSON value of another type, or one that strains a reader, as raw text.
-    QByteArray OddValue() const
-    {
-        static const QByteArrayList plain{"null", "true", "0", "-1", "1e308", "-9223372036854775809",
-            "123456789012345678901234567890", "2147483648", R"("")", "[]", "{}"};
-        const qsizetype pick = Pick(int(plain.size()) + 3);
-        if (pick < plain.size())
-            return plain[pick];
-        if (pick == plain.size())
-            return '"' + LongText() + '"';
-        if (pick == plain.size() + 1)
-            return '"' + HostileName().replace('\\', "\\\\").toUtf8() + '"';
-        const int depth = Pick(2) ? 50 : 20000;
-        return QByteArray(depth, '[') + QByteArray(depth, ']');
-    }
-
-    // Replaces one value anywhere in the document, found by a walk that stops at a random depth.
     QByteArray SwapValue(const QByteArray& text) const
     {
-        QJsonDocument document = QJsonDocument::fromJson(text);
-        if (document.isNull())
-            return text;
-        const QString marker = "@@abuse@@";
-        std::function<QJsonValue(QJsonValue)> swap = [&](QJsonValue value) -> QJsonValue {
-            if (value.isObject() && !value.toObject().isEmpty() && Chance(80)) {
-                QJsonObject object = value.toObject();
-                const QString key = object.keys()[Pick(int(object.size()))];
-                if (Chance(10))
-                    object.remove(key);
-                else
-                    object[key] = swap(object[key]);
-                return object;
-            }
-            if (value.isArray() && !value.toArray().isEmpty() && Chance(80)) {
-                QJsonArray array = value.toArray();
-                const int index = Pick(int(array.size()));
-                if (Chance(10))
-                    array.insert(index, array[index]);
-                else
-                    array[index] = swap(array[index]);
-                return array;
-            }
-            return marker;
-        };
-        const QJsonValue root = swap(document.isObject() ? QJsonValue(document.object()) : document.array());
-        const QByteArray swapped = root.isObject() ? QJsonDocument(root.toObject()).toJson()
-            : root.isArray()                       ? QJsonDocument(root.toArray()).toJson()
-                                                   : QByteArray('"' + marker.toUtf8() + '"');
-        return QByteArray(swapped).replace('"' + marker.toUtf8() + '"', OddValue());
+        return Spoil::SwapValue(text, [this] { return HostileName(); });
     }
 
-    static QByteArray SpoilBytes(QByteArray bytes)
-    {
-        if (bytes.isEmpty())
-            return bytes;
-        switch (Pick(3)) {
-        case 0:
-            for (int flips = 1 + Pick(8); flips > 0; --flips) {
-                const int at = Pick(int(bytes.size()));
-                bytes[at] = char(bytes[at] ^ (1 << Pick(8)));
-            }
-            break;
-        case 1:
-            for (int drops = 1 + Pick(8); drops > 0 && !bytes.isEmpty(); --drops)
-                bytes.remove(Pick(int(bytes.size())), 1 + Pick(16));
-            break;
-        default:
-            bytes.truncate(Pick(int(bytes.size())));
-            break;
-        }
-        return bytes;
-    }
+    static QByteArray SpoilBytes(const QByteArray& bytes) { return Spoil::SpoilBytes(bytes); }
 
     Entry& AnyJson(std::vector<Entry>& entries) const
     {
@@ -205,25 +130,11 @@ protected:
         return entries;
     }
 
-    // Writes the zip as it stands, whatever the names; libzip turns down only a name twice.
     void WritePackage(const std::vector<Entry>& entries, bool spoil) const
     {
         const QString path = lesson.ZipPath();
         QDir().mkpath(QFileInfo(path).path());
-        zip_t* archive = zip_open(path.toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-        ASSERT_TRUE(archive);
-        for (const Entry& entry : entries) {
-            zip_source_t* source = zip_source_buffer(archive, entry.content.constData(), entry.content.size(), 0);
-            const zip_int64_t index = zip_file_add(archive, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-            if (index < 0) {
-                zip_source_free(source);
-                continue;
-            }
-            zip_set_file_compression(archive, index, Chance(50) ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
-            if (entry.link)
-                zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777U) << 16);
-        }
-        ASSERT_EQ(zip_close(archive), 0);
+        ASSERT_TRUE(Spoil::AddToZip(path, entries, true));
         if (spoil)
             WriteFile(path, SpoilBytes(ReadFile(path)));
     }
