@@ -45,7 +45,10 @@ public:
         if (!same)
             _picture = {};
         const QRect area = within.mapRect(bounds).toAlignedRect().adjusted(-1, -1, 1, 1);
-        if (same && _picture.isNull() && qsizetype(area.width()) * area.height() <= MaxPicturePixels) {
+        // On a screen that scales the painter itself the picture would not fall pixel for pixel.
+        const bool kept = painter->device()->devicePixelRatio() == 1
+            && qsizetype(area.width()) * area.height() <= MaxPicturePixels;
+        if (same && _picture.isNull() && kept) {
             _picture = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
             _picture.fill(Qt::transparent);
             QPainter picture(&_picture);

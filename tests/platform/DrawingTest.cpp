@@ -23,7 +23,7 @@ constexpr auto BoxesUnderABar = R"(SceneObject {
 
         Box { x: 10.25; y: 10.5; width: 180; height: 96; radius: 28; color: "#1673C7"; border.width: 6; border.color: "white" }
         Box { x: 220.7; y: 20.1; width: 160; height: 160; radius: 80; color: "#FFC53D" }
-        Text { x: 20; y: 200; text: "Đáp Án"; font.pixelSize: 48 }
+        Text { objectName: "word"; x: 20; y: 200; text: "Đáp Án"; font.pixelSize: 48 }
     }
     Box { objectName: "plain"; x: 700.4; y: 300.3; width: 300; height: 120; radius: 24; color: "#2FA85A"; border.width: 4; border.color: "#26324B" }
     Box {
@@ -118,9 +118,21 @@ TEST_F(DrawingTest, ACachedGroupIsDrawnAtItsSizeOnScreenAndLooksAsItsChildrenWou
     // The same children drawn straight onto the screen.
     QQuickItemPrivate::get(group)->layer()->setEnabled(false);
     // The picture is copied to the nearest pixel and stretched by less than one, which moves its edges a little.
-    EXPECT_LT(MeanDifference(Grab(), cached), 0.1);
+    const QImage direct = Grab();
+    EXPECT_LT(MeanDifference(direct, cached), 0.1);
     QQuickItemPrivate::get(group)->layer()->setEnabled(true);
     Grab();
+
+    // A change within draws the group again, and then its boxes are copied into it from their pictures.
+    auto* word = Find<QQuickItem>("word");
+    const int filled = Box::Fillings();
+    for (int time = 0; time < 3; ++time) {
+        word->setProperty("text", "Đúng");
+        Grab();
+        word->setProperty("text", "Đáp Án");
+        EXPECT_LT(MeanDifference(Grab(), direct), 0.1);
+    }
+    EXPECT_EQ(Box::Fillings(), filled);
 
     // A scale of its parent, or a window of another size, gives it a picture of its new size.
     group->parentItem()->setScale(0.5);
