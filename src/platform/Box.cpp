@@ -46,8 +46,8 @@ public:
             _picture = {};
         const QRect area = within.mapRect(bounds).toAlignedRect().adjusted(-1, -1, 1, 1);
         // On a screen that scales the painter itself the picture would not fall pixel for pixel.
-        const bool kept = painter->device()->devicePixelRatio() == 1
-            && qsizetype(area.width()) * area.height() <= MaxPicturePixels;
+        const bool kept
+            = painter->device()->devicePixelRatio() == 1 && qsizetype(area.width()) * area.height() <= MaxPicturePixels;
         if (same && _picture.isNull() && kept) {
             _picture = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
             _picture.fill(Qt::transparent);

@@ -78,8 +78,7 @@ TEST_F(DrawingTest, AStillBoxIsFilledOnceAndCopiedAfterwardsLookingTheSame)
     const QImage painted = Grab();
 
     // Its second drawing makes the picture; from then on the box is only copied, however the bar moves over it.
-    for (const int x : {720, 730})
-    {
+    for (const int x : {720, 730}) {
         bar->setX(x);
         Grab();
     }
