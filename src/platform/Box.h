@@ -9,6 +9,10 @@ class Box : public QQuickRectangle
     Q_OBJECT
     QML_ELEMENT
 
+public:
+    // How many times boxes have been filled from their outlines: a box drawn again where it was is copied instead.
+    static int Fillings();
+
 protected:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 };

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSGImageNode>
 
+#include <array>
 #include <future>
 
 // One decoding of one sprite at one size, shared by the pictures that want the same.
@@ -53,12 +54,21 @@ QImage Tinted(QImage image, const QColor& color)
     if (color == QColor(Qt::white))
         return image;
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    // A colour that changes in every frame tints the picture in every frame: a table per channel spares the
+    // multiplications.
     const QRgb tint = qPremultiply(color.rgba());
+    std::array<std::array<uchar, 256>, 4> scaled{};
+    for (int value = 0; value < 256; ++value) {
+        scaled[0][value] = uchar(value * qRed(tint) / 255);
+        scaled[1][value] = uchar(value * qGreen(tint) / 255);
+        scaled[2][value] = uchar(value * qBlue(tint) / 255);
+        scaled[3][value] = uchar(value * qAlpha(tint) / 255);
+    }
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (QRgb* pixel = row; pixel != row + image.width(); ++pixel) {
-            *pixel = qRgba(qRed(*pixel) * qRed(tint) / 255, qGreen(*pixel) * qGreen(tint) / 255,
-                qBlue(*pixel) * qBlue(tint) / 255, qAlpha(*pixel) * qAlpha(tint) / 255);
+            *pixel = qRgba(scaled[0][qRed(*pixel)], scaled[1][qGreen(*pixel)], scaled[2][qBlue(*pixel)],
+                scaled[3][qAlpha(*pixel)]);
         }
     }
     return image;
