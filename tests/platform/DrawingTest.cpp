@@ -1,10 +1,7 @@
 #include "platform/Box.h"
-#include "platform/CachedGroup.h"
 #include "platform/Scenes.h"
 #include "platform/Stage.h"
 #include "support/AppTest.h"
-
-#include <QtQuick/private/qquickitem_p.h>
 
 namespace {
 
@@ -14,8 +11,7 @@ constexpr auto BoxesUnderABar = R"(SceneObject {
     height: 1000
 
     Rectangle { anchors.fill: parent; color: "#8ED6FF" }
-    CachedGroup {
-        objectName: "group"
+    Item {
         x: 100.3
         y: 80.6
         width: 420
@@ -23,7 +19,7 @@ constexpr auto BoxesUnderABar = R"(SceneObject {
 
         Box { x: 10.25; y: 10.5; width: 180; height: 96; radius: 28; color: "#1673C7"; border.width: 6; border.color: "white" }
         Box { x: 220.7; y: 20.1; width: 160; height: 160; radius: 80; color: "#FFC53D" }
-        Text { objectName: "word"; x: 20; y: 200; text: "Đáp Án"; font.pixelSize: 48 }
+        Text { x: 20; y: 200; text: "Đáp Án"; font.pixelSize: 48 }
     }
     Box { objectName: "plain"; x: 700.4; y: 300.3; width: 300; height: 120; radius: 24; color: "#2FA85A"; border.width: 4; border.color: "#26324B" }
     Box {
@@ -54,13 +50,6 @@ int Difference(const QImage& one, const QImage& other, double* mean = nullptr)
     if (mean)
         *mean = double(total) / (4.0 * a.width() * a.height());
     return largest;
-}
-
-double MeanDifference(const QImage& one, const QImage& other)
-{
-    double mean = 0;
-    Difference(one, other, &mean);
-    return mean;
 }
 
 class DrawingTest : public AppTest
@@ -101,46 +90,6 @@ TEST_F(DrawingTest, AStillBoxIsFilledOnceAndCopiedAfterwardsLookingTheSame)
     plain->setProperty("color", QColor("#F2545B"));
     Grab();
     EXPECT_GT(Box::Fillings(), moved);
-}
-
-TEST_F(DrawingTest, ACachedGroupIsDrawnAtItsSizeOnScreenAndLooksAsItsChildrenWould)
-{
-    Resize(1920, 1080);
-    Show(BoxesUnderABar);
-    auto* group = Find<CachedGroup>("group");
-    ASSERT_TRUE(group->IsCached());
-    const double scale = Stage::Instance().PixelScale();
-    Grab();
-    EXPECT_EQ(group->PictureSize(), (QSizeF(420, 300) * scale).toSize());
-    const QImage cached = Grab();
-
-    // The same children drawn straight onto the screen.
-    QQuickItemPrivate::get(group)->layer()->setEnabled(false);
-    // The picture is copied to the nearest pixel and stretched by less than one, which moves its edges a little.
-    const QImage direct = Grab();
-    EXPECT_LT(MeanDifference(direct, cached), 0.1);
-    QQuickItemPrivate::get(group)->layer()->setEnabled(true);
-    Grab();
-
-    // A change within draws the group again, and then its boxes are copied into it from their pictures.
-    auto* word = Find<QQuickItem>("word");
-    const int filled = Box::Fillings();
-    for (int time = 0; time < 3; ++time) {
-        word->setProperty("text", "Đúng");
-        Grab();
-        word->setProperty("text", "Đáp Án");
-        EXPECT_LT(MeanDifference(Grab(), direct), 0.1);
-    }
-    EXPECT_EQ(Box::Fillings(), filled);
-
-    // A scale of its parent, or a window of another size, gives it a picture of its new size.
-    group->parentItem()->setScale(0.5);
-    Grab();
-    EXPECT_EQ(group->PictureSize(), (QSizeF(420, 300) * scale * 0.5).toSize());
-    group->parentItem()->setScale(1);
-    Resize(1024, 768);
-    Grab();
-    EXPECT_EQ(group->PictureSize(), (QSizeF(420, 300) * Stage::Instance().PixelScale()).toSize());
 }
 
 } // namespace

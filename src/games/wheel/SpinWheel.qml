@@ -47,85 +47,80 @@ SpinWheelManager {
         width: 2 * spin.radius
         height: width
 
-        // The face stays still while the ring behind it turns and shines, and turns as one picture.
-        CachedGroup {
-            anchors.fill: parent
+        Picture { anchors.fill: parent; source: "games/wheel/rim" }
 
-            Picture { anchors.fill: parent; source: "games/wheel/rim" }
+        Item {
+            id: slices
+            readonly property real centre: disc.width / 2
+            readonly property real reach: spin.radius - 22
+
+            anchors.fill: parent
+        }
+
+        Repeater {
+            model: spin.generated
 
             Item {
-                id: slices
-                readonly property real centre: disc.width / 2
-                readonly property real reach: spin.radius - 22
+                id: slice
+                required property var modelData
+                required property int index
+                readonly property real middle: modelData.middle * Math.PI / 180
+                readonly property real edge: modelData.from * Math.PI / 180
 
                 anchors.fill: parent
-            }
 
-            Repeater {
-                model: spin.generated
-
-                Item {
-                    id: slice
-                    required property var modelData
-                    required property int index
-                    readonly property real middle: modelData.middle * Math.PI / 180
-                    readonly property real edge: modelData.from * Math.PI / 180
-
+                Shape {
                     anchors.fill: parent
+                    antialiasing: true
 
-                    Shape {
-                        anchors.fill: parent
-                        antialiasing: true
+                    ShapePath {
+                        strokeColor: Theme.white
+                        strokeWidth: 5
+                        joinStyle: ShapePath.RoundJoin
+                        fillColor: slice.modelData.color
+                        startX: slices.centre
+                        startY: slices.centre
 
-                        ShapePath {
-                            strokeColor: Theme.white
-                            strokeWidth: 5
-                            joinStyle: ShapePath.RoundJoin
-                            fillColor: slice.modelData.color
-                            startX: slices.centre
-                            startY: slices.centre
-
-                            PathAngleArc {
-                                moveToStart: false
-                                centerX: slices.centre
-                                centerY: slices.centre
-                                radiusX: slices.reach
-                                radiusY: slices.reach
-                                startAngle: -slice.modelData.from
-                                sweepAngle: -slice.modelData.sweep
-                            }
-                            PathLine { x: slices.centre; y: slices.centre }
+                        PathAngleArc {
+                            moveToStart: false
+                            centerX: slices.centre
+                            centerY: slices.centre
+                            radiusX: slices.reach
+                            radiusY: slices.reach
+                            startAngle: -slice.modelData.from
+                            sweepAngle: -slice.modelData.sweep
                         }
+                        PathLine { x: slices.centre; y: slices.centre }
                     }
+                }
 
-                    // The pin on the slice's first edge.
-                    Box {
-                        x: slices.centre + (slices.reach - 2) * Math.cos(slice.edge) - width / 2
-                        y: slices.centre - (slices.reach - 2) * Math.sin(slice.edge) - height / 2
-                        width: 22
-                        height: 22
-                        radius: 11
-                        color: Theme.white
-                        border.width: 4
-                        border.color: Theme.sun
-                    }
+                // The pin on the slice's first edge.
+                Box {
+                    x: slices.centre + (slices.reach - 2) * Math.cos(slice.edge) - width / 2
+                    y: slices.centre - (slices.reach - 2) * Math.sin(slice.edge) - height / 2
+                    width: 22
+                    height: 22
+                    radius: 11
+                    color: Theme.white
+                    border.width: 4
+                    border.color: Theme.sun
+                }
 
-                    // Read from the rim inwards, so the slice at the pointer reads level.
-                    Label {
-                        objectName: "slice " + slice.index
-                        x: slices.centre + spin.labelRadius * Math.cos(slice.middle) - width / 2
-                        y: slices.centre - spin.labelRadius * Math.sin(slice.middle) - height / 2
-                        width: 150
-                        height: 58
-                        rotation: 180 - slice.modelData.middle
-                        shrink: true
-                        minimumFontSize: 14
-                        text: slice.modelData.text
-                        fontFamily: Theme.titleFont
-                        bold: true
-                        fontSize: 30
-                        color: Theme.textOn(slice.modelData.color)
-                    }
+                // Read from the rim inwards, so the slice at the pointer reads level.
+                Label {
+                    objectName: "slice " + slice.index
+                    x: slices.centre + spin.labelRadius * Math.cos(slice.middle) - width / 2
+                    y: slices.centre - spin.labelRadius * Math.sin(slice.middle) - height / 2
+                    width: 150
+                    height: 58
+                    rotation: 180 - slice.modelData.middle
+                    shrink: true
+                    minimumFontSize: 14
+                    text: slice.modelData.text
+                    fontFamily: Theme.titleFont
+                    bold: true
+                    fontSize: 30
+                    color: Theme.textOn(slice.modelData.color)
                 }
             }
         }
