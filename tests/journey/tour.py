@@ -25,7 +25,6 @@ SOURCE = Path(__file__).resolve().parents[2]
 
 TEACHER_EMAIL = "giaovien@zor.example"
 TEACHER_PASSWORD = "giaovien123"
-LESSON = 1
 LESSON_PARTS = 15
 COMMENT = "Các em rất thích trò chơi"
 
@@ -158,10 +157,8 @@ class App:
     """The app on its own session bus, with a keyring that remembers the teacher's password, as on a desktop."""
 
     def __init__(self, bin_dir, screen, config, data_home, out, name, allowed=()):
-        runtime = out / "runtime"
-        runtime.mkdir(mode=0o700, exist_ok=True)
         environment = dict(os.environ, DISPLAY=screen.display, XDG_DATA_HOME=str(data_home),
-                           XDG_RUNTIME_DIR=str(runtime), HOME=str(out / "home"), QT_MESSAGE_PATTERN=LOG_PATTERN,
+                           XDG_RUNTIME_DIR=str(out / "runtime"), HOME=str(out / "home"), QT_MESSAGE_PATTERN=LOG_PATTERN,
                            SDL_AUDIODRIVER="dummy")
         for variable in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
             environment.pop(variable, None)
@@ -207,9 +204,6 @@ class App:
 
     def wait_scene(self, name, patience=SCENE_PATIENCE):
         self.wait_for(f"the {name}", lambda: self.scene == name, patience)
-
-    def wait_log(self, text, patience=SCENE_PATIENCE):
-        self.wait_for(f"'{text}' in the log", lambda: any(text in line for line in self.log.snapshot()), patience)
 
     def quit(self):
         """Ends the app, and its bus and keyring with it."""
@@ -412,7 +406,7 @@ def main():
     out.mkdir(parents=True)
     data_home = out / "data"
     started = time.monotonic()
-    (out / "runtime").mkdir(mode=0o700)
+    (out / "runtime").mkdir(mode=0o700)  # the apps' own, as a desktop session gives each user
     try:
         print("Without settings:", flush=True)
         pictures = unconfigured_start(arguments.bin, out)

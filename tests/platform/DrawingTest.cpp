@@ -29,12 +29,11 @@ constexpr auto BoxesUnderABar = R"(SceneObject {
     Rectangle { objectName: "bar"; x: 0; y: 0; width: 40; height: 1000; color: "#26324B" }
 })";
 
-// The largest difference of any channel of any pixel, and the mean difference of all channels of all pixels.
-int Difference(const QImage& one, const QImage& other, double* mean = nullptr)
+// The largest difference of any channel of any pixel.
+int Difference(const QImage& one, const QImage& other)
 {
     EXPECT_EQ(one.size(), other.size());
     int largest = 0;
-    qint64 total = 0;
     const QImage a = one.convertToFormat(QImage::Format_ARGB32);
     const QImage b = other.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
@@ -44,11 +43,8 @@ int Difference(const QImage& one, const QImage& other, double* mean = nullptr)
             const std::array<int, 4> channels{std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
                 std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))};
             largest = std::max(largest, std::ranges::max(channels));
-            total += channels[0] + channels[1] + channels[2] + channels[3];
         }
     }
-    if (mean)
-        *mean = double(total) / (4.0 * a.width() * a.height());
     return largest;
 }
 
