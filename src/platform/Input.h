@@ -21,4 +21,7 @@ struct PointerEvent
     // In the window's pixels, y down.
     QPointF position;
     bool touch = false;
+    // On a move or a release: a control (a button, a slider, a blocker) took the press for itself, so whatever the
+    // finger does is meant for that control and is no swipe.
+    bool taken = false;
 };

@@ -129,7 +129,20 @@ bool Stage::event(QEvent* event)
     default:
         break;
     }
-    return QQuickWindow::event(event);
+    const bool handled = QQuickWindow::event(event);
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
+        NotePressTaken(*static_cast<QPointerEvent*>(event));
+    return handled;
+}
+
+void Stage::NotePressTaken(QPointerEvent& press)
+{
+    if (press.type() == QEvent::MouseButtonPress
+        && press.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen)
+        return;
+    const QEventPoint* point
+        = press.pointById(press.type() == QEvent::TouchBegin ? _firstTouch : press.points().first().id());
+    _pressTaken = point && press.exclusiveGrabber(*point);
 }
 
 void Stage::NoteTouch(const QTouchEvent& touch)
@@ -156,6 +169,8 @@ void Stage::NotePointer(QEvent::Type type, const PointerEvent& pointer)
 {
     _pointerPosition = pointer.position;
     auto hook = &SceneObject::OnPointerMove;
+    PointerEvent told = pointer;
+    told.taken = type != QEvent::MouseButtonPress && _pressTaken;
     if (type == QEvent::MouseButtonRelease) {
         hook = &SceneObject::OnPointerUp;
     } else if (type == QEvent::MouseButtonPress) {
@@ -166,7 +181,9 @@ void Stage::NotePointer(QEvent::Type type, const PointerEvent& pointer)
             DropFocus();
         }
     }
-    Tell(ListenersIn(TopModal()), hook, pointer);
+    Tell(ListenersIn(TopModal()), hook, told);
+    if (type == QEvent::MouseButtonRelease)
+        _pressTaken = false;
 }
 
 void Stage::keyPressEvent(QKeyEvent* event)

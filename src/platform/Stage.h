@@ -64,6 +64,8 @@ private:
     void FitCanvas();
     void NotePointer(QEvent::Type type, const PointerEvent& pointer);
     void NoteTouch(const QTouchEvent& touch);
+    // After Qt has delivered a press: whether an item has grabbed it.
+    void NotePressTaken(QPointerEvent& press);
     void DropFocus();
     bool IsTyping() const;
 
@@ -75,4 +77,5 @@ private:
     QHash<int, QList<Listener>> _heldKeys;
     QPointF _pointerPosition{-1, -1};
     int _firstTouch = -1;
+    bool _pressTaken = false;
 };

@@ -131,6 +131,29 @@ TEST_F(FramingVideoTest, TheBeginScreenBringsInItsLabelsAndWaitsForOneKeyAfterIt
     EXPECT_EQ(PartIndex(), 0);
 }
 
+// The clip that stands in for a begin video that breaks off brings the labels in afresh, with nothing left moving
+// from the first time.
+TEST_F(FramingVideoTest, ABeginVideoThatBreaksOffBringsTheLabelsInOnceMore)
+{
+    InstallGradeFile(&Grade::begin, AppConstants::AssetGradeBegin, Media("green-25s.mp4"));
+    AllowWarning("Cannot play");
+    OpenLesson();
+    Scene().PlayBegin();
+    EXPECT_TRUE(Plays("beginPanel"));
+    // Halfway through the name's slide.
+    Advance(2s);
+    auto* name = Find<Label>("lessonNameLabel");
+    EXPECT_GT(name->LocalX(), -2000);
+    EXPECT_LT(name->LocalX(), 0);
+    Q_EMIT Find<FramingVideoPanel>("beginPanel")->videoPlayer->failed();
+    EXPECT_TRUE(Plays("beginPanel"));
+    EXPECT_EQ(ClipOf("beginPanel"), "begin-1.mp4");
+    Advance(1s);
+    EXPECT_EQ(name->LocalX(), -2000);
+    Advance(1.5s);
+    EXPECT_EQ(name->LocalX(), 0);
+}
+
 TEST_F(FramingVideoTest, ATopicLessonNamesItsTopicOnTheBeginScreen)
 {
     lesson.grade_id = 0;
@@ -159,6 +182,31 @@ TEST_F(FramingVideoTest, TheOutroHandsOverToTheCreditsASecondBeforeItsEnd)
     Advance(0.1s);
     EXPECT_EQ(Scene().PartType(), LessonPartType::CREDIT);
     EXPECT_TRUE(IsShown("outroPanel"));
+}
+
+// A downloaded outro that breaks off gives way to the clip, whose own time brings the credits, once; and a clip that
+// breaks off behind the credits does not start them again.
+TEST_F(FramingVideoTest, AnOutroThatBreaksOffStartsTheCreditsOnce)
+{
+    InstallGradeFile(&Grade::outro, AppConstants::AssetGradeOutro, Media("green-25s.mp4"));
+    AllowWarning("Cannot play");
+    OpenLesson();
+    Scene().PlayOutro();
+    EXPECT_TRUE(Plays("outroPanel"));
+    EXPECT_EQ(ClipOf("outroPanel"), "asset_grade_outro18.mp4");
+    VideoPlayer& player = *Find<FramingVideoPanel>("outroPanel")->videoPlayer;
+    Q_EMIT player.failed();
+    EXPECT_TRUE(Plays("outroPanel"));
+    EXPECT_EQ(ClipOf("outroPanel"), "outro-grade.mp4");
+    Advance(5s);
+    EXPECT_EQ(Scene().PartType(), LessonPartType::CREDIT);
+    Advance(3s);
+    EXPECT_TRUE(IsShown("nextButton"));
+
+    Q_EMIT player.failed();
+    Advance(20s);
+    EXPECT_TRUE(IsShown("nextButton"));
+    EXPECT_EQ(Logged("CREDIT"), 1);
 }
 
 } // namespace

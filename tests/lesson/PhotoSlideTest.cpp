@@ -83,6 +83,30 @@ TEST_F(PhotoSlideTest, ATimedPartTurnsItsOwnPagesAndEnds)
     EXPECT_FALSE(IsShown("slideCountDownPanel"));
 }
 
+// The teacher turns to the picture she wants in the first seconds: the start keeps it, and only then does the time
+// begin to run.
+TEST_F(PhotoSlideTest, TheTimedStartGoesOnFromThePictureTheTeacherTurnedTo)
+{
+    // Two seconds a picture.
+    PlaySlides(4, R"("display_countdown":1,"type_countdown":1,"display_timer":8)");
+    Press(Qt::Key_Right);
+    Advance(0.5s);
+    Press(Qt::Key_PageDown);
+    Advance(3.5s);
+    EXPECT_EQ(ShownPage(), 2);
+    EXPECT_FALSE(IsShown("slideCountDownPanel"));
+
+    Advance(0.2s);
+    EXPECT_EQ(ShownPage(), 2);
+    EXPECT_TRUE(IsShown("slideCountDownPanel"));
+    Advance(1s);
+    EXPECT_EQ(Countdown(), "00:07");
+    Advance(1.5s);
+    EXPECT_EQ(ShownPage(), 3);
+    Advance(1.5s);
+    EXPECT_EQ(PartIndex(), 2);
+}
+
 TEST_F(PhotoSlideTest, TheTimerDialogChecksWhatIsTyped)
 {
     PlaySlides(7, R"("display_countdown":1)");

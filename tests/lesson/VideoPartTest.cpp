@@ -1,7 +1,10 @@
 #include "lesson/video/PhotoSlideVideoPanel.h"
 #include "lesson/video/VideoStoryPanel.h"
+#include "platform/Stage.h"
 #include "services/AudioManager.h"
 #include "support/LessonTest.h"
+
+#include <QTest>
 
 namespace {
 
@@ -189,6 +192,104 @@ TEST_F(VideoPartTest, TimedPicturesShareTheTimeAndTheCountdownRestsDuringAVideo)
     Tap("nextButton");
     EXPECT_EQ(Scene().slideCountDownPanel->text->Text(), shown);
     EXPECT_TRUE(IsShown("slideCountDownPanel"));
+}
+
+// The teacher is on the film before the timed start comes: the film plays on undisturbed, and the music and the
+// countdown wait for the next picture.
+TEST_F(VideoPartTest, ATimedStartThatFindsAVideoLeavesItToPlay)
+{
+    PlayParts({{"Photoslide&Video", {{"a.png", Png()}, {"b.mp4", Media("green-25s.mp4")}, {"c.png", Png()}}}},
+        R"("display_countdown":1,"type_countdown":1,"display_timer":20)");
+    const PhotoSlideVideoPanel& panel = *PhotoSlideVideoPanel::Instance;
+    Advance(0.5s);
+    Press(Qt::Key_PageDown);
+    ASSERT_TRUE(Plays("photoSlideVideoPanel"));
+    Advance(3.8s);
+    EXPECT_FALSE(IsShown("slideCountDownPanel"));
+    EXPECT_FALSE(WaitUntil(MusicPlays, 1s));
+    Advance(15s);
+    EXPECT_EQ(panel.CurrentIndex(), 1);
+    EXPECT_TRUE(Player("photoSlideVideoPanel").IsPlaying());
+
+    Tap("nextButton");
+    EXPECT_EQ(panel.CurrentIndex(), 2);
+    EXPECT_TRUE(IsShown("slideCountDownPanel"));
+    EXPECT_TRUE(WaitUntil(MusicPlays));
+    Advance(1s);
+    EXPECT_EQ(Scene().slideCountDownPanel->text->Text(), "00:19");
+    Advance(9.2s);
+    EXPECT_EQ(PartIndex(), 2);
+}
+
+// Two quick presses make one move, as the slideshow makes one turn of them: the item on record is the one on screen,
+// and the next press shows the picture after it.
+TEST_F(VideoPartTest, TwoPressesWithinACrossFadeMoveOneItem)
+{
+    PlayParts({{"Photoslide&Video",
+        {{"a.png", Png(Qt::red)}, {"b.png", Png(Qt::green)}, {"c.png", Png(Qt::blue)},
+            {"d.mp4", Media("red-blue-1s.mp4")}}}});
+    const PhotoSlideVideoPanel& panel = *PhotoSlideVideoPanel::Instance;
+    for (const auto& [color, index] : {std::pair{Qt::green, 1}, {Qt::blue, 2}}) {
+        Press(Qt::Key_Right);
+        Advance(0.1s);
+        Tap("nextButton");
+        Advance(1s);
+        EXPECT_EQ(panel.CurrentIndex(), index);
+        EXPECT_EQ(Grab().pixelColor(640, 360), QColor(color));
+    }
+}
+
+// A finger on the timeline rewinds the film. It is no swipe, which would leave a film that has ended.
+TEST_F(VideoPartTest, AFingerDraggedAlongTheTimelineRewindsAndStaysOnTheFilm)
+{
+    PlayParts({{"Photoslide&Video", {{"a.mp4", Media("green-25s.mp4")}, {"b.png", Png()}}},
+        {"Video", {{"a.mp4", Media("green-25s.mp4")}}}});
+    for (const QString panel : {"photoSlideVideoPanel", "videoStoryPanel"}) {
+        const int part = PartIndex();
+        ASSERT_TRUE(Plays(panel));
+        for (int skip = 0; skip < 3; ++skip)
+            Press(Qt::Key_Right);
+        ASSERT_TRUE(Controls(panel).IsCompleted());
+
+        const Slider& timeline = *Controls(panel).seeker;
+        const QPointF row(0, timeline.height() / 2);
+        const auto at
+            = [&](double share) { return timeline.mapToScene(row + QPointF(timeline.width() * share, 0)).toPoint(); };
+        Swipe(at(0.9), at(0.2));
+        EXPECT_EQ(PartIndex(), part) << panel.toStdString();
+        EXPECT_EQ(PhotoSlideVideoPanel::Instance->CurrentIndex(), panel == "videoStoryPanel" ? -1 : 0);
+        EXPECT_NEAR(Player(panel).Time(), timeline.Value(), 1);
+        EXPECT_LT(timeline.Value(), 8);
+        EXPECT_TRUE(Plays(panel));
+
+        Scene().NextPart();
+        Settle();
+    }
+}
+
+// While the teacher holds the timeline the film stands at the time she points to, and plays on from there when she
+// lets go.
+TEST_F(VideoPartTest, TheFilmFollowsTheTimelineWhileItIsHeld)
+{
+    PlayParts({{"Video", {{"a.mp4", Media("green-25s.mp4")}}}});
+    ASSERT_TRUE(Plays("videoStoryPanel"));
+    Press(Qt::Key_Down);
+    const Slider& timeline = *Controls("videoStoryPanel").seeker;
+    const auto at = [&](double share) {
+        return timeline
+            .mapToScene({timeline.height() / 2 + (timeline.width() - timeline.height()) * share, timeline.height() / 2})
+            .toPoint();
+    };
+    QTest::mousePress(&Stage::Instance(), Qt::LeftButton, {}, at(0.2));
+    QTest::mouseMove(&Stage::Instance(), at(0.62));
+    Settle();
+    EXPECT_NEAR(Player("videoStoryPanel").Time(), 15.5, 0.3);
+    EXPECT_EQ(TextOf("timer"), "00:15");
+    EXPECT_FALSE(Player("videoStoryPanel").IsPlaying());
+    QTest::mouseRelease(&Stage::Instance(), Qt::LeftButton, {}, at(0.62));
+    Settle();
+    EXPECT_TRUE(Plays("videoStoryPanel"));
+    EXPECT_NEAR(Player("videoStoryPanel").Time(), 15.5, 1);
 }
 
 TEST_F(VideoPartTest, AHundredQuickJumpsBetweenVideoPartsLeaveTheLastOnePlaying)

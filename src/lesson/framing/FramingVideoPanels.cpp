@@ -81,7 +81,7 @@ BeginRow RowOf(int grade)
     }
 }
 
-void Enter(Scope& owner, Label* label, const Entrance& entrance, QSizeF layoutSize)
+Task Enter(Scope& owner, Label* label, const Entrance& entrance, QSizeF layoutSize)
 {
     const double unit = entrance.local ? 1 : SceneUnit;
     label->setSize(entrance.size.value_or(layoutSize));
@@ -102,6 +102,7 @@ void Enter(Scope& owner, Label* label, const Entrance& entrance, QSizeF layoutSi
         add(MoveY(label, *entrance.toY * unit, entrance.moveTime));
     if (entrance.alpha == 0)
         add(Fade(label, 1, entrance.fadeTime));
+    return timeline;
 }
 
 } // namespace
@@ -289,10 +290,13 @@ void BeginPanel::ShowInfo()
     lessonNumberLabel->SetText(QString("Bài %1").arg(lesson->stt));
     lessonNameLabel->SetText(lesson->name);
 
+    // A clip standing in for a broken video starts the entrance again.
+    for (Task& entrance : std::exchange(_entrance, {}))
+        entrance.Stop();
     const int gradeIndex = GradeIndex();
     const BeginRow row = RowOf(gradeIndex);
-    Enter(*this, lessonNumberLabel, row.number, _numberSize);
-    Enter(*this, lessonNameLabel, row.name, _nameSize);
+    _entrance.push_back(Enter(*this, lessonNumberLabel, row.number, _numberSize));
+    _entrance.push_back(Enter(*this, lessonNameLabel, row.name, _nameSize));
 
     const bool topicLesson = gradeIndex == 0;
     thematicNameLabel->SetActive(topicLesson);
@@ -305,7 +309,7 @@ void BeginPanel::ShowInfo()
     constexpr double TopicFadeTime = 1;
     for (Label* label : {thematicNameLabel, thematicTitleLabel}) {
         label->setOpacity(0);
-        Sequence().Wait(TopicDelay).Then(Fade(label, 1, TopicFadeTime));
+        _entrance.push_back(Sequence().Wait(TopicDelay).Then(Fade(label, 1, TopicFadeTime)));
     }
 }
 
@@ -333,11 +337,15 @@ void OutroPanel::OnPrepared()
     videoPlayer->SetMuted(Preferences().Load(AppConstants::KeySettingMusic, 1) == 0);
     videoPlayer->Play();
     const double wait = std::max(std::floor(videoPlayer->Length()) - 1, 0.0);
-    DelayAction(wait, StartCredits);
+    _creditsTimer.Stop();
+    _creditsTimer = DelayAction(wait, [this] { StartCredits(); });
 }
 
+// The outro stays behind the credits, where its clip may still break off.
 void OutroPanel::StartCredits()
 {
-    if (LessonScene::Instance)
-        LessonScene::Instance->PlayCredit();
+    _creditsTimer.Stop();
+    LessonScene* scene = LessonScene::Instance;
+    if (scene && scene->PartType() != LessonPartType::CREDIT)
+        scene->PlayCredit();
 }

@@ -110,6 +110,7 @@ protected:
 
 private:
     bool _isCompleted = false;
+    std::vector<Task> _entrance;
     QSizeF _numberSize;
     QSizeF _nameSize;
 };
@@ -130,11 +131,14 @@ public:
 protected:
     QStringList GradeClips() const override { return videoRefs; }
     AssetRef TopicClip() const override { return ClipBySchoolLevel(thematicClipRefs); }
-    // The credits come a second before the end, counted in whole seconds.
+    // The credits come a second before the end, counted in whole seconds. A clip that stands in for a broken download
+    // brings them by its own time, and nothing brings them twice.
     void OnPrepared() override;
     void OnVideoEnd() override { }
     void OnCannotPlay() override { StartCredits(); }
 
 private:
-    static void StartCredits();
+    void StartCredits();
+
+    Task _creditsTimer;
 };

@@ -27,11 +27,13 @@ void PhotoSlidePanel::OnEnable()
         scene.ShowSetCountDownModal();
 }
 
+// The start of a timed slideshow, by itself or from the dialog. Page 0 is shown unless the teacher has turned on
+// meanwhile, and then her picture stays.
 void PhotoSlidePanel::UpdateSleepDuration(int duration)
 {
     _slideSleepDuration = duration;
     _isShowCountdown = duration > 0;
-    uiPhotoSlide->JumpToPage(0, false);
+    _awaitingStart = false;
     if (_isShowCountdown)
         StartCountdown();
 }
@@ -50,13 +52,6 @@ void PhotoSlidePanel::PrevPage()
     uiPhotoSlide->PrevPage(true);
     if (turns)
         RestartWait();
-}
-
-// While the dialog still asks for the time there is none to share out, and the slides must not start racing by.
-void PhotoSlidePanel::RestartWait()
-{
-    if (_isShowCountdown && !LessonScene::Instance->setCountDownModal->IsActive())
-        DelayNextPage();
 }
 
 void PhotoSlidePanel::DidMovePage(int tag)

@@ -22,7 +22,4 @@ protected:
     void OnDestroy() override { UIPhotoSlide::didMovePage = {}; }
     void OnEnable() override;
     void OnKeyUp(const KeyEvent& key) override;
-
-private:
-    void RestartWait();
 };

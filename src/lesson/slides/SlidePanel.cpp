@@ -31,6 +31,7 @@ void SlidePanel::OnEnable()
 {
     const LessonPart* part = LessonScene::Instance->GetCurrentPart();
     _isShowCountdown = part && part->display_countdown == 1;
+    _awaitingStart = _isShowCountdown;
     if (std::exchange(_firstLoad, false))
         uiPhotoSlide->SetItemSize(SlideViewWidth(), SlideViewHeight);
 }
@@ -38,6 +39,7 @@ void SlidePanel::OnEnable()
 void SlidePanel::OnDisable()
 {
     _canControl = false;
+    _awaitingStart = false;
     _slideSleepDuration = 0;
     _startTouchPosition.reset();
     uiPhotoSlide->RemoveAll();
@@ -55,6 +57,12 @@ void SlidePanel::DelayNextPage()
     _advanceRoutine.Stop();
     if (const double seconds = GetSlideSleepDurationPerImage(); seconds > 0)
         _advanceRoutine = DelayAction(seconds, [this] { NextPage(); });
+}
+
+void SlidePanel::RestartWait()
+{
+    if (_isShowCountdown && !_awaitingStart)
+        DelayNextPage();
 }
 
 void SlidePanel::StartCountdown()
@@ -75,6 +83,8 @@ void SlidePanel::OnPointerDown(const PointerEvent& pointer)
 void SlidePanel::OnPointerUp(const PointerEvent& pointer)
 {
     const std::optional<QPointF> start = std::exchange(_startTouchPosition, std::nullopt);
+    if (pointer.taken)
+        return;
     const QPointF moved = pointer.position - start.value_or(pointer.position);
     if (std::abs(moved.x()) > std::abs(moved.y()) && std::abs(moved.x()) > MinSwipeDistance)
         moved.x() > 0 ? OnPrevPage() : OnNextPage();

@@ -31,6 +31,8 @@ protected:
     virtual void OnPrevPage() { PrevPage(); }
     // Restarts the wait after which the next page comes by itself.
     void DelayNextPage();
+    // After a move: the next page's wait starts again, once the timed slideshow has started.
+    void RestartWait();
     // Shows the countdown, running from the whole time, and starts the first picture's wait.
     void StartCountdown();
 
@@ -42,6 +44,9 @@ protected:
 
     bool _canControl = false;
     bool _isShowCountdown = false;
+    // A timed part waits for its start: 4.1 s after it shows, or the timer dialog. Until then the teacher may move,
+    // and nothing runs; the start goes on from wherever she has got to.
+    bool _awaitingStart = false;
     int _slideSleepDuration = 0;
     Task _advanceRoutine;
     // Where the finger came down. A subclass clears it when a control has taken the touch for itself.

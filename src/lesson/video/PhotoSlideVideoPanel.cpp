@@ -66,11 +66,7 @@ void PhotoSlideVideoPanel::OnEnable()
 
     if (!OnVideo()) {
         if (_isShowCountdown && part->type_countdown != 0) {
-            DelayAction(AutomaticStartDelay, [this] {
-                AudioManager::Instance->PlayBackgroundSound();
-                uiPhotoSlide->JumpToPage(0, false);
-                StartCountdown();
-            });
+            DelayAction(AutomaticStartDelay, [this] { BeginTiming(); });
         } else if (_isShowCountdown) {
             scene.ShowSetCountDownModal();
         } else {
@@ -89,6 +85,7 @@ void PhotoSlideVideoPanel::OnEnable()
 void PhotoSlideVideoPanel::OnDisable()
 {
     SlidePanel::OnDisable();
+    _musicWaits = false;
     videoPlayer->Stop();
     lessonFiles.clear();
     _pictureIndex.clear();
@@ -112,25 +109,42 @@ void PhotoSlideVideoPanel::UpdateSleepDuration(int duration)
 {
     _slideSleepDuration = duration;
     _isShowCountdown = duration > 0;
-    if (OnVideo()) {
+    if (OnVideo())
         PlayVideo();
-    } else {
-        AudioManager::Instance->PlayBackgroundSound();
-        uiPhotoSlide->JumpToPage(0, false);
-    }
-    if (!_isShowCountdown)
+    BeginTiming();
+}
+
+// The start of a timed part, by itself or from the dialog, goes on from the item the teacher has got to. A picture
+// brings the music and the countdown at once; a film keeps them waiting for the next picture.
+void PhotoSlideVideoPanel::BeginTiming()
+{
+    _awaitingStart = false;
+    if (OnVideo()) {
+        // A part that opens on a film has no music to wait for.
+        _musicWaits = !IsVideo(lessonFiles.first());
+        if (_isShowCountdown)
+            LessonScene::Instance->slideCountDownPanel->SetCountdownTime(_slideSleepDuration);
         return;
-    SlideCountDownPanel* countdown = LessonScene::Instance->slideCountDownPanel;
-    countdown->SetCountdownTime(duration);
-    // With a video on screen the countdown waits for the first picture.
-    if (!OnVideo()) {
-        countdown->SetActive(true);
-        DelayNextPage();
     }
+    AudioManager::Instance->PlayBackgroundSound();
+    if (_isShowCountdown)
+        StartCountdown();
+}
+
+// During a cross-fade the slideshow takes no other move, and so neither does the list, which would otherwise run
+// ahead of the picture on screen. The wait starts again all the same.
+bool PhotoSlideVideoPanel::TurnsPicture()
+{
+    if (!uiPhotoSlide->IsMoving())
+        return false;
+    RestartWait();
+    return true;
 }
 
 void PhotoSlideVideoPanel::NextPage()
 {
+    if (TurnsPicture())
+        return;
     const int index = CurrentIndex();
     if (index == lessonFiles.size() - 1) {
         LessonScene::Instance->NextPart();
@@ -141,6 +155,8 @@ void PhotoSlideVideoPanel::NextPage()
 
 void PhotoSlideVideoPanel::PrevPage()
 {
+    if (TurnsPicture())
+        return;
     const int index = CurrentIndex();
     if (index <= 0) {
         LessonScene::Instance->PrevPart();
@@ -174,7 +190,13 @@ void PhotoSlideVideoPanel::MoveTo(int index)
 void PhotoSlideVideoPanel::ShowPicture()
 {
     uiPhotoSlide->JumpToPage(_pictureIndex[CurrentIndex()], true);
-    AudioManager::Instance->ResumeBackgroundMusic();
+    // The start brings the music and the countdown.
+    if (_awaitingStart)
+        return;
+    if (std::exchange(_musicWaits, false))
+        AudioManager::Instance->PlayBackgroundSound();
+    else
+        AudioManager::Instance->ResumeBackgroundMusic();
     if (!_isShowCountdown)
         return;
     SlideCountDownPanel* countdown = LessonScene::Instance->slideCountDownPanel;

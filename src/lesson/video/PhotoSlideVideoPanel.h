@@ -32,7 +32,7 @@ public:
 
     Q_INVOKABLE void PlayVideo();
     Q_INVOKABLE void StopVideo() { videoPlayer->Stop(); }
-    Q_INVOKABLE void OnChangedTimeVideo(double time) { videoPlayer->SetTime(time); }
+    Q_INVOKABLE void OnChangedTimeVideo(double time) { videoControl->Seek(time); }
     Q_INVOKABLE void SwitchVideoState() { videoControl->SwitchVideoState(); }
     Q_INVOKABLE void DisableDragTimeline() { videoControl->DisableDragTimeline(); }
 
@@ -56,12 +56,16 @@ private:
     void MarkDots();
     void MoveTo(int index);
     void ShowPicture();
+    void BeginTiming();
+    bool TurnsPicture();
     Routine LoadDots();
 
     QStringList lessonFiles;
     QString currentFile;
     // The picture index of each item, or -1 for a video.
     QList<int> _pictureIndex;
+    // The timed start found a film: the next picture starts the music afresh.
+    bool _musicWaits = false;
     QList<Picture*> dots;
     SpritePtr _dotActive, _dotInactive, _dotVActive, _dotVInactive;
     std::vector<AssetHandle<Sprite>> _handleSprites;

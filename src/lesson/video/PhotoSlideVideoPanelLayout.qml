@@ -61,6 +61,6 @@ PhotoSlideVideoPanel {
         width: parent.width
         height: 0
 
-        VideoControlBar { id: bar; player: player; sign: sign; visible: false }
+        VideoControlBar { id: bar; player: player; sign: sign; visible: false; onTimelineMoved: time => panel.OnChangedTimeVideo(time) }
     }
 }

@@ -37,7 +37,7 @@ void VideoControls::OnCreate()
     });
     connect(seeker, &Slider::moved, this, [this](double value) {
         if (_isDragingTimeline)
-            Seek(value);
+            Q_EMIT timelineMoved(value);
     });
     connect(seekerDrag, &SliderDrag::EndDrag, this, [this](double value) {
         if (!canControl())

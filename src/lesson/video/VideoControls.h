@@ -44,10 +44,17 @@ public:
     // Back 5 s, never before the start.
     void SkipBack();
 
+    // To a time, with the time shown.
+    void Seek(double seconds);
+
     Q_INVOKABLE void DisableDragTimeline() { _isDragingTimeline = false; }
     double Duration() const { return _duration; }
     bool IsCompleted() const { return _isCompleted; }
     bool IsDragging() const { return _isDragingTimeline; }
+
+Q_SIGNALS:
+    // The teacher drags the timeline to a time. The panel's layout hands it on to the panel, which seeks.
+    void timelineMoved(double time);
 
 protected:
     void OnCreate() override;
@@ -59,7 +66,6 @@ protected:
 private:
     void MeasureDuration();
     void ShowTime(double seconds);
-    void Seek(double seconds);
     void RestartHideTimer();
     void SetBarShown(bool shown);
     void ShowPaused(bool paused);

@@ -20,6 +20,6 @@ VideoStoryPanel {
         width: parent.width
         height: 0
 
-        VideoControlBar { id: bar; player: player; sign: sign }
+        VideoControlBar { id: bar; player: player; sign: sign; onTimelineMoved: time => panel.OnVideoTimeChanged(time) }
     }
 }

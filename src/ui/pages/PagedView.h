@@ -42,6 +42,8 @@ public:
     // -1 for none. It changes when a move has ended.
     int CurrentPage() const { return _currentPage; }
     int PageCount() const { return int(_items.size()); }
+    // An animated move is under way, and takes no other until it has ended.
+    bool IsMoving() const { return _targetIndex.has_value(); }
 
 protected:
     struct Page
@@ -67,7 +69,6 @@ protected:
     int DotCount() const { return int(_dots.size()); }
     // The first page is in view before any is current.
     int ShownPage() const { return std::max(_currentPage, 0); }
-    bool IsMoving() const { return _targetIndex.has_value(); }
 
     void OnCreate() override;
     void OnStart() override;
