@@ -40,6 +40,8 @@ public:
     void Pause();
     // Closes the file: the player is no longer prepared.
     void Stop();
+    // Not asked to prepare since the file was set, or stopped, or broken.
+    bool IsClosed() const { return _state == State::Closed; }
     bool IsPrepared() const { return _state == State::Prepared; }
     bool IsPlaying() const { return IsPrepared() && _playing; }
 

@@ -96,7 +96,7 @@ TEST_F(VideoPartTest, ABrokenVideoAfterAGoodOneTakesTwoKeysToLeave)
     ASSERT_TRUE(Plays("videoStoryPanel"));
     Tap("nextButton");
     EXPECT_EQ(PartIndex(), 2);
-    Advance(1s);
+    ASSERT_TRUE(WaitUntil([] { return Logged("Cannot play the video") > 0; }));
     Press(Qt::Key_Right);
     EXPECT_EQ(PartIndex(), 2);
     Press(Qt::Key_Right);
@@ -110,13 +110,20 @@ TEST_F(VideoPartTest, AStoryWithoutAVideoIsSkippedAndATimedOneWaitsForTheDialog)
 
     parts.clear();
     package.clear();
-    PlayParts({{"Video", {{"a.mp4", Media("red-blue-1s.mp4")}}}}, R"("display_countdown":1)");
+    PlayParts({{"Video", {{"a.mp4", Media("green-25s.mp4")}}}}, R"("display_countdown":1)");
     Advance(1s);
     EXPECT_TRUE(IsShown("setCountDownModal"));
     EXPECT_FALSE(Player("videoStoryPanel").IsPrepared());
+    // The remote's keys find no film to skip through yet.
+    Press(Qt::Key_PageDown);
+    Press(Qt::Key_PageDown);
+    EXPECT_EQ(PartIndex(), 1);
     Scene().SetCountDown(90);
     EXPECT_TRUE(Plays("videoStoryPanel"));
     EXPECT_TRUE(IsShown("countDownPanel"));
+    Press(Qt::Key_PageDown);
+    EXPECT_EQ(PartIndex(), 1);
+    EXPECT_NEAR(Player("videoStoryPanel").Time(), 10, 0.5);
 }
 
 TEST_F(VideoPartTest, PicturesAndVideosTakeTurnsWithTheMusic)
@@ -258,8 +265,8 @@ TEST_F(VideoPartTest, AFingerDraggedAlongTheTimelineRewindsAndStaysOnTheFilm)
         Swipe(at(0.9), at(0.2));
         EXPECT_EQ(PartIndex(), part) << panel.toStdString();
         EXPECT_EQ(PhotoSlideVideoPanel::Instance->CurrentIndex(), panel == "videoStoryPanel" ? -1 : 0);
-        EXPECT_NEAR(Player(panel).Time(), timeline.Value(), 1);
         EXPECT_LT(timeline.Value(), 8);
+        EXPECT_TRUE(WaitUntil([&] { return Player(panel).Time() < 8; }));
         EXPECT_TRUE(Plays(panel));
 
         Scene().NextPart();

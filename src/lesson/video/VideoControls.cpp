@@ -17,9 +17,11 @@ constexpr double DragReleaseTime = 1;
 void VideoControls::OnCreate()
 {
     connect(videoPlayer, &VideoPlayer::prepared, this, [this] {
+        _isWaiting = false;
         if (IsActiveInHierarchy() && canControl())
             Begin();
     });
+    connect(videoPlayer, &VideoPlayer::failed, this, [this] { _isWaiting = false; });
     connect(videoPlayer, &VideoPlayer::endReached, this, [this] { _isCompleted = true; });
     connect(videoPlayer, &VideoPlayer::timeChanged, this, [this] {
         if (!_isDragingTimeline && videoPlayer->IsPlaying())
@@ -58,6 +60,7 @@ void VideoControls::OnDisable()
 void VideoControls::SetVideo(const QString& path)
 {
     _duration = 0;
+    _isWaiting = true;
     _isCompleted = false;
     seeker->SetMaxValue(1);
     ShowTime(0);
@@ -110,6 +113,8 @@ void VideoControls::Pause()
 
 bool VideoControls::SkipForward()
 {
+    if (IsHeldBack())
+        return false;
     if (_duration == 0)
         MeasureDuration();
     if (_isCompleted)
@@ -126,6 +131,8 @@ bool VideoControls::SkipForward()
 
 void VideoControls::SkipBack()
 {
+    if (IsHeldBack())
+        return;
     Seek(std::max(videoPlayer->Time() - SkipBackTime, 0.0));
 }
 

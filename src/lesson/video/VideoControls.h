@@ -40,6 +40,7 @@ public:
     void Resume();
     void Pause();
     // Forward 10 s, or to the end when that is nearer. True, and no skip, when the end has been reached already.
+    // Neither skip acts on a film that is held back.
     bool SkipForward();
     // Back 5 s, never before the start.
     void SkipBack();
@@ -64,6 +65,8 @@ protected:
     void OnPointerMove(const PointerEvent&) override { Reveal(); }
 
 private:
+    // Nobody has asked for the film yet: a timed part holds it back until its dialog is confirmed.
+    bool IsHeldBack() const { return _isWaiting && videoPlayer->IsClosed(); }
     void MeasureDuration();
     void ShowTime(double seconds);
     void RestartHideTimer();
@@ -72,6 +75,8 @@ private:
     void Reveal();
 
     double _duration = 0;
+    // The film on the player has been neither prepared nor found broken.
+    bool _isWaiting = false;
     bool _isCompleted = false;
     bool _isDragingTimeline = false;
     bool _barShown = true;

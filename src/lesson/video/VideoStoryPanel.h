@@ -26,6 +26,7 @@ public:
     Q_INVOKABLE void Resume() { videoControl->Resume(); }
     Q_INVOKABLE void SwitchVideoState() { videoControl->SwitchVideoState(); }
     Q_INVOKABLE void OnVideoTimeChanged(double time) { videoControl->Seek(time); }
+    Q_INVOKABLE void DisableDragTimeline() { videoControl->DisableDragTimeline(); }
     Q_INVOKABLE void NextPart();
     Q_INVOKABLE void PrevPart();
 
