@@ -419,7 +419,12 @@ TEST_F(TouchGamesTest, CarsDriveInAndTheThirdTouchRevealsTheRightOne)
     EXPECT_TRUE(Blocked());
     EXPECT_EQ(game.cars[3]->Playing(), "CarIdle");
 
-    Advance(7.76s);
+    // The third touch reveals at once: the right car's sound after a second and a half, touch back at 6.75 s.
+    Advance(1.49s);
+    EXPECT_THAT(PlayingSounds(), Not(Contains("sounds/right-2")));
+    Advance(0.02s);
+    EXPECT_THAT(PlayingSounds(), Contains("sounds/right-2"));
+    Advance(3.25s);
     EXPECT_THAT(PlayingSounds(), Contains("sounds/trumpet"));
     Advance(1.98s);
     EXPECT_TRUE(Blocked());
@@ -454,7 +459,12 @@ TEST_F(TouchGamesTest, CarsDriveInAndTheThirdTouchRevealsTheRightOne)
     EXPECT_EQ(game.cars[0]->Playing(), "CarBack");
     Advance(0.3s);
     EXPECT_EQ(game.answers[1]->property("color").value<QColor>(), TouchTheCarGame::colorCorrect);
-    Advance(9.45s);
+    Advance(1.7s);
+    EXPECT_EQ(game.cars[1]->LocalPosition(), QPointF(0, 0));
+    Advance(4.74s);
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(TextOf("textButton"), "Đáp án");
+    Advance(0.01s);
     EXPECT_EQ(TextOf("textButton"), "Tiếp theo");
     EXPECT_FALSE(Blocked());
     Tap("Tiếp theo");
@@ -483,7 +493,7 @@ TEST_F(TouchGamesTest, CarScreens)
     Tap(Game<TouchTheCarGame>().cars[0]);
     Strip("car-wrong", {0.3, 1.2});
     Tap(Game<TouchTheCarGame>().cars[3]);
-    Strip("car-reveal", {3.5, 4.6, 5.2, 6.2, 9.75});
+    Strip("car-reveal", {0.5, 1.6, 2.2, 3.2, 6.75});
     Tap("Tiếp theo");
     Strip("car-exit", {0.6, 1.2, 2.5, 4.2});
 }
