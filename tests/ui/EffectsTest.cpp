@@ -4,6 +4,7 @@
 #include "ui/UIFrameCacheSprite.h"
 #include "ui/controls/Button.h"
 #include "ui/effects/EffectGradientTween.h"
+#include "ui/effects/ParticleSystem.h"
 
 #include <QSignalSpy>
 
@@ -52,6 +53,52 @@ TEST_F(EffectsTest, AGradientRunsItsPassesAndGivesTheColourBack)
     Advance(1s);
     EXPECT_EQ(skin->Color(), QColor(Qt::yellow));
     EXPECT_EQ(finished.size(), 2);
+}
+
+TEST_F(EffectsTest, AParticleBurstFliesFallsFadesAndSaysOnceWhenItsLastParticleHasGone)
+{
+    auto* system = Show<ParticleSystem>(R"(ParticleSystem {
+        localX: 0; localY: 0; width: 0; height: 0
+        count: 8; lifetime: 1; lifetimeSpread: 0.5; speed: 400; speedSpread: 0; angleSpread: 0; gravity: 800
+        delegate: Component { Rectangle { property int index; width: 10; height: 10; color: "red" } }
+    })");
+    const QSignalSpy finished(system, &ParticleSystem::finished);
+    const QList<QQuickItem*> particles = system->childItems();
+    ASSERT_EQ(particles.size(), 8);
+    QSet<int> numbers;
+    for (const QQuickItem* particle : particles)
+        numbers << particle->property("index").toInt();
+    EXPECT_EQ(numbers.size(), 8);
+    EXPECT_EQ(system->LiveParticles(), 8);
+
+    // Straight up at 400 a second, pulled down at 800: 100 up after half a second, and fading towards the end.
+    Advance(0.49s);
+    EXPECT_EQ(system->LiveParticles(), 8);
+    const QQuickItem* first = particles[0];
+    EXPECT_NEAR(first->y() + first->height() / 2, -(400 * 0.49 - 400 * 0.49 * 0.49), 1);
+    EXPECT_NEAR(first->x() + first->width() / 2, 0, 1e-6);
+    Advance(0.26s);
+    const int living = system->LiveParticles();
+    EXPECT_GT(living, 0);
+    EXPECT_LT(living, 8);
+    for (const QQuickItem* particle : particles) {
+        if (particle->isVisible()) {
+            EXPECT_LT(particle->opacity(), 1);
+        }
+    }
+    EXPECT_EQ(finished.size(), 0);
+    Advance(0.25s);
+    EXPECT_FALSE(system->IsAlive());
+    EXPECT_EQ(finished.size(), 1);
+
+    // Shown again it bursts again; hidden, it stops without a word.
+    system->SetActive(false);
+    system->SetActive(true);
+    EXPECT_EQ(system->LiveParticles(), 8);
+    system->SetActive(false);
+    EXPECT_EQ(system->LiveParticles(), 0);
+    Advance(2s);
+    EXPECT_EQ(finished.size(), 1);
 }
 
 TEST_F(EffectsTest, ASliderDragBeginsBeforeTheValueMovesAndEndsWithIt)

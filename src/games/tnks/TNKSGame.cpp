@@ -22,6 +22,8 @@ void TNKSAnswerItem::SetData(int index, const AnswerInfo& info, ChooseHandler on
     _onChoose = std::move(onChoose);
     answerLabel->SetText(info.answer);
     SetText(info.answer);
+    // A blank answer keeps its row and letter in place, greyed, and the row takes no tap.
+    setEnabled(!StringUtil::IsNullOrEmpty(info.answer));
     if (bulletLabel)
         bulletLabel->SetText(AnswerLetter(index));
 }
@@ -52,7 +54,7 @@ void TNKSBoxAnswer::SetData(const std::vector<AnswerInfo>& answerInfos, const TN
         const bool used = i < std::ssize(answerInfos);
         if (used)
             items[i]->SetData(i, answerInfos[i], onChoose);
-        items[i]->SetActive(used && !StringUtil::IsNullOrEmpty(answerInfos[i].answer));
+        items[i]->SetActive(used);
     }
 }
 
@@ -180,9 +182,10 @@ void TNKSGame::ShowResultPage()
             NextPart();
             return;
         }
-        // The next press ends the part: the button says so with a flash.
+        // When the letter after this one has no result text, the next press ends the part: the button says so with
+        // a flash. A list of texts that simply ends after this page gives none.
         const int next = _curentPageFinal + 1;
-        if (next >= pages || !HasFinal(ranking[next].indexGate)) {
+        if (next < MaxAnswers && !HasFinal(ranking[next].indexGate)) {
             SetMainButton(false);
             DelayAction(LastPageFlash, [this] {
                 SetMainButton(true);

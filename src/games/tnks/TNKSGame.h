@@ -41,7 +41,7 @@ class TNKSBoxAnswer : public SceneObject
     ZOR_FIELD(SceneObject*, blocker)
 
 public:
-    // Rows beyond the answers, and rows without words, are hidden.
+    // Rows beyond the answers are hidden; a row whose answer is blank stays, and takes no tap.
     void SetData(const std::vector<AnswerInfo>& answerInfos, const TNKSAnswerItem::ChooseHandler& onChoose);
 };
 

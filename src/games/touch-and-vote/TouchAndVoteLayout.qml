@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zor.Games.Frame
 import Zor.Games.TouchAndVote
@@ -21,7 +22,7 @@ TouchAndVote {
     textCountdown: countdown
     smileImage: smile
     audioClipRefs: ["sounds/countdown", "sounds/win"]
-    answerItem: Component { VoteRow {} }
+    answerItem: Component { VoteRow { onTouched: game.PlayEffect() } }
 
     Graphic { id: questionFace }
     Graphic { id: answersFace }

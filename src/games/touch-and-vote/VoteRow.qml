@@ -10,6 +10,9 @@ TouchAndVoteAnswer {
 
     readonly property VoteRows rows: parent as VoteRows
 
+    // Each touch of the row, whether or not it still changes the mark.
+    signal touched
+
     panel: face
     textValue: words
     textName: letter
@@ -40,7 +43,10 @@ TouchAndVoteAnswer {
         Button {
             anchors.fill: parent
             text: "Chọn " + letter.text
-            onClicked: row.ChangeSelection()
+            onClicked: {
+                row.touched();
+                row.ChangeSelection();
+            }
         }
 
         Box {

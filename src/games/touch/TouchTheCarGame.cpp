@@ -11,8 +11,6 @@ constexpr double Aside = 700;
 constexpr double Drive = 2;
 constexpr double RowBlinkStep = 0.3;
 constexpr int TouchesBeforeReveal = 3;
-// After the touch that ends the question, for the row's blink and the wrong cars to go.
-constexpr double CarRevealDelay = 3;
 
 // A car's place at rest, and where it waits out of sight, by slot.
 QPointF Parking(int slot)
@@ -105,10 +103,7 @@ void TouchTheCarGame::OnClickedCar(int index)
         .Then(Tint(row, verdict, RowBlinkStep));
     if (right || countChoose >= TouchesBeforeReveal) {
         isAnswered = true;
-        SendWrongCarsBack(0);
-        // Blocked at once, so that the teacher's button cannot go on before the reveal has come.
-        LessonScene::Instance->EnableTouched(false);
-        DelayAction(CarRevealDelay, [this] { Reveal(); });
+        Reveal();
     }
 }
 
@@ -131,6 +126,8 @@ void TouchTheCarGame::SendWrongCarsBack(double delay)
 
 void TouchTheCarGame::Reveal()
 {
+    // The wrong cars still parked reverse out at once; the reveal's steps are timed from this moment, whether the
+    // teacher's button or a deciding touch began it.
     LessonScene::Instance->EnableTouched(false);
     SendWrongCarsBack(0);
     Animator* car = cars[indexCorrect];

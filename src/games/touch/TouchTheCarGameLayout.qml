@@ -75,10 +75,10 @@ TouchTheCarGame {
         localY: -30
         reach: 1.25
 
-        CarFigure { id: car0; slot: 0; drawnScale: 0.8; body.source: "games/touch/car-coral"; onTouched: game.OnClickedCar(0) }
-        CarFigure { id: car1; slot: 1; drawnScale: 0.8; body.source: "games/touch/car-sun"; onTouched: game.OnClickedCar(1) }
-        CarFigure { id: car2; slot: 2; drawnScale: 0.8; body.source: "games/touch/car-teal"; onTouched: game.OnClickedCar(2) }
-        CarFigure { id: car3; slot: 3; drawnScale: 0.8; body.source: "games/touch/car-blue"; onTouched: game.OnClickedCar(3) }
+        CarFigure { id: car0; slot: 0; drawnScale: 0.8; body.source: "games/touch/car-coral"; onTouched: { game.PlayEffect(); game.OnClickedCar(0); } }
+        CarFigure { id: car1; slot: 1; drawnScale: 0.8; body.source: "games/touch/car-sun"; onTouched: { game.PlayEffect(); game.OnClickedCar(1); } }
+        CarFigure { id: car2; slot: 2; drawnScale: 0.8; body.source: "games/touch/car-teal"; onTouched: { game.PlayEffect(); game.OnClickedCar(2); } }
+        CarFigure { id: car3; slot: 3; drawnScale: 0.8; body.source: "games/touch/car-blue"; onTouched: { game.PlayEffect(); game.OnClickedCar(3); } }
     }
 
     MainButton { id: button; text: "Đáp án"; onClicked: game.AnswerClicked() }

@@ -43,10 +43,10 @@ TouchTheChildGame {
     LetterRow { id: row2; slot: 2; badge: game.shirts[2]; localX: -296; localY: 46 }
     LetterRow { id: row3; slot: 3; badge: game.shirts[3]; localX: 296; localY: 46 }
 
-    KidFigure { id: kid0; variant: 0; localX: -480; localY: -236; onTouched: game.OnClickedKid(0) }
-    KidFigure { id: kid1; variant: 1; localX: -160; localY: -236; onTouched: game.OnClickedKid(1) }
-    KidFigure { id: kid2; variant: 2; localX: 160; localY: -236; onTouched: game.OnClickedKid(2) }
-    KidFigure { id: kid3; variant: 3; localX: 480; localY: -236; onTouched: game.OnClickedKid(3) }
+    KidFigure { id: kid0; variant: 0; localX: -480; localY: -236; onTouched: { game.PlayEffect(); game.OnClickedKid(0); } }
+    KidFigure { id: kid1; variant: 1; localX: -160; localY: -236; onTouched: { game.PlayEffect(); game.OnClickedKid(1); } }
+    KidFigure { id: kid2; variant: 2; localX: 160; localY: -236; onTouched: { game.PlayEffect(); game.OnClickedKid(2); } }
+    KidFigure { id: kid3; variant: 3; localX: 480; localY: -236; onTouched: { game.PlayEffect(); game.OnClickedKid(3); } }
 
     SceneObject {
         localX: -60

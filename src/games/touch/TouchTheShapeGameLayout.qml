@@ -43,10 +43,10 @@ TouchTheShapeGame {
         width: 500
         height: 500
 
-        ShapeCard { id: card0; slot: 0; kind: "circle"; localX: -124; localY: 124; onTouched: game.OnClickedShape(0) }
-        ShapeCard { id: card1; slot: 1; kind: "square"; localX: 124; localY: 124; onTouched: game.OnClickedShape(1) }
-        ShapeCard { id: card2; slot: 2; kind: "triangle"; localX: -124; localY: -124; onTouched: game.OnClickedShape(2) }
-        ShapeCard { id: card3; slot: 3; kind: "star"; localX: 124; localY: -124; onTouched: game.OnClickedShape(3) }
+        ShapeCard { id: card0; slot: 0; kind: "circle"; localX: -124; localY: 124; onTouched: { game.PlayEffect(); game.OnClickedShape(0); } }
+        ShapeCard { id: card1; slot: 1; kind: "square"; localX: 124; localY: 124; onTouched: { game.PlayEffect(); game.OnClickedShape(1); } }
+        ShapeCard { id: card2; slot: 2; kind: "triangle"; localX: -124; localY: -124; onTouched: { game.PlayEffect(); game.OnClickedShape(2); } }
+        ShapeCard { id: card3; slot: 3; kind: "star"; localX: 124; localY: -124; onTouched: { game.PlayEffect(); game.OnClickedShape(3); } }
     }
 
     MainButton { id: button; localX: -318; text: "Đáp án"; onClicked: game.AnswerClicked() }

@@ -197,7 +197,6 @@ FortuneWheelGame {
         width: 460
         height: 170
         visible: false
-        forceDestroyAfter: 1.6
         onEffectEnded: game.CheckNextTurn()
         onVisibleChanged: if (visible) popIn.restart()
 
@@ -222,6 +221,35 @@ FortuneWheelGame {
         }
 
         NumberAnimation { id: popIn; target: bubble; property: "scale"; from: 0.3; to: 1; duration: 450; easing.type: Easing.OutBack }
+
+        // Drops burst out of the cross's badge and fall back; the effect, and the turn, end with the last of them.
+        ParticleSystem {
+            localX: -146
+            localY: 0
+            width: 90
+            height: 90
+            count: 14
+            lifetime: 1.6
+            lifetimeSpread: 0.3
+            speed: 360
+            speedSpread: 0.5
+            angle: 90
+            angleSpread: 55
+            gravity: 480
+            delegate: Component {
+                Box {
+                    property int index
+                    readonly property real size: [56, 40, 48][index % 3]
+
+                    width: size
+                    height: size
+                    radius: size / 2
+                    color: [Theme.coral, Theme.softInk, Theme.deepCoral][index % 3]
+                    border.width: 4
+                    border.color: Theme.white
+                }
+            }
+        }
     }
 
     component Sheet: UIElement {

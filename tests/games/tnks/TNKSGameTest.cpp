@@ -20,6 +20,7 @@ protected:
 
     static TNKSGame* Game() { return Find<TNKSGame>(); }
     static bool CanPressMain() { return FindItem("skipButton")->isEnabled(); }
+    static QColor FaceColour() { return Game()->btnSkipColor->Color(); }
     static QString Votes()
     {
         QString votes;
@@ -84,57 +85,104 @@ TEST_F(TNKSGameTest, EachChoiceIsAVoteForItsLetter)
     EXPECT_EQ(Page(), "Đáp Án: C|0|0%|Kết quả C");
     Tap("skipButton");
     EXPECT_EQ(Page(), "Đáp Án: D|0|0%|Kết quả D");
-    // The last page: the button flashes before it leads on.
-    EXPECT_FALSE(CanPressMain());
-    Advance(2s);
+    // No letter comes after the fourth, so its page does not flash the button.
     EXPECT_TRUE(CanPressMain());
     Tap("skipButton");
     EXPECT_EQ(PartIndex(), 2);
 }
 
-TEST_F(TNKSGameTest, AnEmptyResultTextEndsThePages)
+TEST_F(TNKSGameTest, AnEmptyResultTextEndsThePagesAndThePageBeforeItFlashesTheButtonOnce)
 {
-    // Votes C 2, A 1, B 0, D 0; the pages, and whether each flashes the button as the last.
+    // Votes C 2, A 1, B 0, D 0, the last question passed; the pages, and the one that flashes, if any.
     const struct
     {
         const char* finals;
         QStringList pages;
-        QList<bool> last;
+        int flashing;
     } cases[] = {
+        // D's empty text comes next after B's page.
         {R"(["Kết quả A","Kết quả B","",""])",
-            {"Đáp Án: C|2|66%|", "Đáp Án: A|1|33%|Kết quả A", "Đáp Án: B|0|0%|Kết quả B"}, {false, false, true}},
-        {R"(["Kết quả A","Kết quả B"])", {"Đáp Án: C|2|66%|", "Đáp Án: A|1|33%|Kết quả A"}, {false, true}},
-        {R"([])", {"Đáp Án: C|2|66%|"}, {false}},
+            {"Đáp Án: C|2|66%|", "Đáp Án: A|1|33%|Kết quả A", "Đáp Án: B|0|0%|Kết quả B"}, 2},
+        // D has no text at all.
+        {R"(["Kết quả A","Kết quả B","Kết quả C"])",
+            {"Đáp Án: C|2|66%|Kết quả C", "Đáp Án: A|1|33%|Kết quả A", "Đáp Án: B|0|0%|Kết quả B"}, 2},
+        // The texts end after A's page, but B, next, has one: no flash.
+        {R"(["Kết quả A","Kết quả B"])", {"Đáp Án: C|2|66%|", "Đáp Án: A|1|33%|Kết quả A"}, -1},
+        // The first page is never the one that flashes.
+        {R"(["Kết quả A"])", {"Đáp Án: C|2|66%|"}, -1},
     };
     for (const auto& c : cases) {
         parts.clear();
         package.clear();
-        PlayPart("5", Survey(3, c.finals));
+        PlayPart("5", Survey(4, c.finals));
         Vote("C");
         Vote("C");
         Vote("A");
+        Tap("skipButton");
         for (int page = 0; page < c.pages.size(); ++page) {
             EXPECT_EQ(Page(), c.pages[page]) << c.finals;
-            EXPECT_EQ(CanPressMain(), !c.last[page]) << c.finals << page;
-            Advance(2s);
+            if (page != c.flashing) {
+                EXPECT_TRUE(CanPressMain()) << c.finals << page;
+                EXPECT_EQ(FaceColour(), Game()->defaultColor);
+                Tap("skipButton");
+                continue;
+            }
+            // Grey and deaf for two seconds from the press that showed the page, keeping its word; then once
+            // more itself, with "Tiếp Theo".
+            EXPECT_FALSE(CanPressMain());
+            EXPECT_EQ(FaceColour(), Game()->endColor);
+            EXPECT_EQ(TextOf("skipButton"), "Bỏ Qua");
+            Screenshot("tnks-last-page");
+            Advance(1.59s);
+            Tap("skipButton");
+            EXPECT_EQ(Page(), c.pages[page]);
+            EXPECT_EQ(FaceColour(), Game()->endColor);
+            Advance(0.01s);
+            EXPECT_TRUE(CanPressMain());
+            EXPECT_EQ(FaceColour(), Game()->defaultColor);
+            EXPECT_EQ(TextOf("skipButton"), "Tiếp Theo");
+            Screenshot("tnks-last-page-after");
+            Advance(5s);
+            EXPECT_TRUE(CanPressMain());
+            EXPECT_EQ(FaceColour(), Game()->defaultColor);
             Tap("skipButton");
         }
         EXPECT_EQ(PartIndex(), 2) << c.finals;
     }
 }
 
-TEST_F(TNKSGameTest, PassedQuestionsAndEmptyRowsCountNoVote)
+TEST_F(TNKSGameTest, ABlankAnswerKeepsItsRowAndLetterButTakesNoVote)
 {
-    PlayPart("5", R"({"data":[{"q":"Một","a":["x","  ","z"]},{"q":"Hai","a":["x","y","","w"]}],"final":["A","B"]})");
-    EXPECT_FALSE(IsShown("  "));
-    EXPECT_EQ(Game()->boxAnswer->items[1]->IsActive() + Game()->boxAnswer->items[2]->IsActive(), 1);
-    Tap("z");
+    PlayPart(
+        "5", R"({"data":[{"q":"Một","a":["Mèo","  ","Chó"]},{"q":"Hai","a":["x","y","","w"]}],"final":["A","B","C"]})");
+    const bool first = TextOf("mainQuestionLabel") == "Một";
+    const auto& rows = Game()->boxAnswer->items;
+    const auto shown = [&rows] {
+        QString letters;
+        for (const TNKSAnswerItem* row : rows) {
+            if (row->IsActiveInHierarchy())
+                letters += row->bulletLabel->Text() + (row->isEnabled() ? "" : "-");
+        }
+        return letters;
+    };
+    EXPECT_EQ(shown(), first ? "AB-C" : "ABC-D");
     Advance(1s);
+    Screenshot("tnks-blank-answer");
+    const TNKSAnswerItem* blank = rows[first ? 1 : 2];
+    EXPECT_TRUE(IsInSight(blank));
+    Tap(blank);
+    Advance(1s);
+    EXPECT_EQ(Votes(), "0000");
+    EXPECT_EQ(TextOf("skipButton"), "Bỏ Qua");
+    EXPECT_FALSE(blank->chooseObject->IsActive());
+    Tap(rows[first ? 2 : 3]);
+    Advance(1s);
+    EXPECT_EQ(Votes(), first ? "0010" : "0001");
     Tap("skipButton");
-    EXPECT_FALSE(Game()->boxAnswer->items[3]->IsActive() && TextOf("mainQuestionLabel") == "Một");
+    EXPECT_EQ(shown(), first ? "ABC-D" : "AB-C");
+    // A question passed with "Bỏ Qua" adds no vote.
     Tap("skipButton");
-    EXPECT_EQ(Votes(), "0010");
-    EXPECT_EQ(Page(), "Đáp Án: C|1|100%|");
+    EXPECT_EQ(Page(), first ? "Đáp Án: C|1|100%|C" : "Đáp Án: D|1|100%|");
     // The last question was passed, and the button still says so.
     EXPECT_EQ(TextOf("skipButton"), "Bỏ Qua");
 

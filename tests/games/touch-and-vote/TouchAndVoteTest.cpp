@@ -63,6 +63,7 @@ TEST_F(TouchAndVoteTest, TheTeacherMarksVotesAndTheCountdownRevealsTheRightRow)
 
     TouchAndVoteAnswer* bus = Row("Xe buýt");
     Tap("Xe buýt");
+    EXPECT_THAT(PlayingSounds(), Contains("sounds/tap"));
     EXPECT_TRUE(bus->Selected());
     EXPECT_EQ(bus->textVoted->Text(), "1");
     EXPECT_EQ(bus->imageValue->Color(), TouchAndVoteAnswer::_colorPicked);

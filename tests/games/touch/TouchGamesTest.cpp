@@ -133,8 +133,8 @@ TEST_F(TouchGamesTest, ShapesArriveTakeTouchesAndRevealTheRightOne)
 
     // A touch crosses the option out without judging it, once however often it comes, the right one too.
     Tap(game.shapes[1]);
-    Tap(game.shapes[1]);
     EXPECT_THAT(PlayingSounds(), Contains("sounds/click"));
+    Tap(game.shapes[1]);
     EXPECT_EQ(game.answerBG[1]->Color(), TouchTheShapeGame::colorsAnswer[4]);
     EXPECT_EQ(game.shapes[1]->Playing(), "ShapeShake");
     Tap(game.shapes[3]);
@@ -316,12 +316,12 @@ TEST_F(TouchGamesTest, ChildrenArriveTakeTouchesAndTheTeacherShowsTheLetter)
     EXPECT_EQ(game.kids[0]->Playing(), "KidIdle");
 
     Tap(game.kids[1]);
+    EXPECT_THAT(PlayingSounds(), Contains("sounds/click"));
     Tap(game.kids[1]);
     EXPECT_EQ(game.kids[1]->Playing(), "KidShake");
     EXPECT_EQ(game.kidColorImages[1]->Color(), QColor(255, 0, 0));
     EXPECT_EQ(game.kidNameTexts[1]->Color(), QColor(255, 255, 255));
     EXPECT_EQ(game.kidColorImages[0]->Color(), QColor(255, 255, 255));
-    EXPECT_EQ(PlayingSounds().filter("sounds/click").size(), 1);
 
     Tap("Đáp án");
     EXPECT_TRUE(Blocked());
@@ -404,9 +404,9 @@ TEST_F(TouchGamesTest, CarsDriveInAndTheThirdTouchRevealsTheRightOne)
 
     // The same wrong car twice counts once.
     Tap(game.cars[0]);
+    EXPECT_EQ(PlayingSounds().filter("sounds/wrong-").size(), 1);
     Tap(game.cars[0]);
     EXPECT_EQ(game.CountChoose(), 1);
-    EXPECT_EQ(PlayingSounds().filter("sounds/wrong-").size(), 1);
     EXPECT_EQ(game.cars[0]->Playing(), "CarBack");
     Advance(0.3s);
     EXPECT_EQ(game.answers[0]->property("color").value<QColor>(), TouchTheCarGame::colorWrong);
@@ -419,7 +419,12 @@ TEST_F(TouchGamesTest, CarsDriveInAndTheThirdTouchRevealsTheRightOne)
     EXPECT_TRUE(Blocked());
     EXPECT_EQ(game.cars[3]->Playing(), "CarIdle");
 
-    Advance(7.76s);
+    // The third touch reveals at once: the right car's sound after a second and a half, touch back at 6.75 s.
+    Advance(1.49s);
+    EXPECT_THAT(PlayingSounds(), Not(Contains("sounds/right-2")));
+    Advance(0.02s);
+    EXPECT_THAT(PlayingSounds(), Contains("sounds/right-2"));
+    Advance(3.25s);
     EXPECT_THAT(PlayingSounds(), Contains("sounds/trumpet"));
     Advance(1.98s);
     EXPECT_TRUE(Blocked());
@@ -454,7 +459,12 @@ TEST_F(TouchGamesTest, CarsDriveInAndTheThirdTouchRevealsTheRightOne)
     EXPECT_EQ(game.cars[0]->Playing(), "CarBack");
     Advance(0.3s);
     EXPECT_EQ(game.answers[1]->property("color").value<QColor>(), TouchTheCarGame::colorCorrect);
-    Advance(9.45s);
+    Advance(1.7s);
+    EXPECT_EQ(game.cars[1]->LocalPosition(), QPointF(0, 0));
+    Advance(4.74s);
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(TextOf("textButton"), "Đáp án");
+    Advance(0.01s);
     EXPECT_EQ(TextOf("textButton"), "Tiếp theo");
     EXPECT_FALSE(Blocked());
     Tap("Tiếp theo");
@@ -483,7 +493,7 @@ TEST_F(TouchGamesTest, CarScreens)
     Tap(Game<TouchTheCarGame>().cars[0]);
     Strip("car-wrong", {0.3, 1.2});
     Tap(Game<TouchTheCarGame>().cars[3]);
-    Strip("car-reveal", {3.5, 4.6, 5.2, 6.2, 9.75});
+    Strip("car-reveal", {0.5, 1.6, 2.2, 3.2, 6.75});
     Tap("Tiếp theo");
     Strip("car-exit", {0.6, 1.2, 2.5, 4.2});
 }
@@ -534,6 +544,26 @@ TEST_F(TouchGamesTest, EveryTouchGameLeftInItsRevealComesBackWithEverythingAtRes
         EXPECT_TRUE(rest() == before) << GameTypes[kind].toStdString();
         EXPECT_FALSE(Blocked());
         Press(Qt::Key_Right);
+        Press(Qt::Key_Right);
+    }
+}
+
+TEST_F(TouchGamesTest, EveryTouchOfAFigureIsHeardAndOnlyTheFirstPlaysTheGamesOwnSound)
+{
+    for (const QString& type : GameTypes)
+        AddPart(type, {{"q.json", Questions({"?"}, 3)}});
+    PlayLesson();
+    const std::pair<const QQuickItem*, QString> firstFigures[] = {{Game<TouchTheShapeGame>().shapes[0], "sounds/click"},
+        {Game<TouchTheChildGame>().kids[0], "sounds/click"}, {Game<TouchTheCarGame>().cars[0], "sounds/wrong-"}};
+    for (const auto& [figure, own] : firstFigures) {
+        Advance(8s);
+        Tap(figure);
+        EXPECT_EQ(PlayingSounds().filter(own).size(), 1) << own.toStdString();
+        EXPECT_THAT(PlayingSounds(), Not(Contains("sounds/tap")));
+        // The figure has been crossed out: the second touch changes nothing, but the class hears that it came.
+        Tap(figure);
+        EXPECT_THAT(PlayingSounds(), Contains("sounds/tap"));
+        EXPECT_EQ(Shown()->IsAnswered(), false);
         Press(Qt::Key_Right);
     }
 }

@@ -1,5 +1,9 @@
 #include "games/wheel/FortuneWheelGame.h"
+#include "games/wheel/WheelEffects.h"
+#include "platform/Scenes.h"
 #include "support/LessonTest.h"
+
+#include <QSignalSpy>
 
 namespace {
 
@@ -150,9 +154,16 @@ TEST_F(FortuneWheelGameTest, TwoTeamsPlayEverySliceToTheRanking)
     EXPECT_THAT(PlayingSounds(), Contains("sounds/lose"));
     EXPECT_TRUE(IsShown("loseEffect"));
     Screenshot("wheel-miss");
-    // The end of the effect passes the turn, once.
-    Advance(4.5s);
+    // Bits of the cross fly until the last has gone; the end of the effect then passes the turn, once.
+    const ParticleSystem* bits = qobject_cast<ParticleSystemAutoDestroy*>(Game().loseEffect)->Particles();
+    ASSERT_TRUE(bits && bits->IsAlive());
+    for (int step = 0; step < 100 && bits->IsAlive(); ++step) {
+        EXPECT_EQ(Playing(), 1);
+        Advance(0.02s);
+    }
     EXPECT_FALSE(IsShown("loseEffect"));
+    EXPECT_EQ(Playing(), 0);
+    Advance(3s);
     EXPECT_EQ(Playing(), 0);
     EXPECT_EQ(Scores(), "2.000 600");
     EXPECT_TRUE(Key("Q")->block->IsActive());
@@ -377,6 +388,110 @@ TEST_F(FortuneWheelGameTest, APointsSliceThatIsNoNumberIsWorthNothing)
         slice.value = value;
         EXPECT_EQ(slice.Points(), points) << value.toStdString();
     }
+}
+
+class WheelEffectsTest : public AppTest
+{
+protected:
+    // An effect over a holder, with a burst of a second unless `particles` is false.
+    ParticleSystemAutoDestroy* ShowEffect(const QString& settings, bool particles = true)
+    {
+        const QString burst = particles ? R"(ParticleSystem {
+                count: 4; lifetime: 1; lifetimeSpread: 0; speed: 100
+                delegate: Component { Rectangle { width: 8; height: 8 } }
+            })"
+                                        : "";
+        Show(QString(R"(import Zor.Games.Wheel; SceneObject {
+            objectName: "holder"; localX: -300; localY: 100; width: 600; height: 400; scaleX: 0.5; scaleY: 0.5
+            ParticleSystemAutoDestroy {
+                visible: false; localX: 100; localY: 50; width: 200; height: 100; %1
+                %2
+            }
+        })")
+                 .arg(settings, burst)
+                 .toUtf8());
+        return Find<ParticleSystemAutoDestroy>();
+    }
+};
+
+TEST_F(WheelEffectsTest, AnEffectEndsOnceWithItsLastParticleOrItsTimeAndIsHiddenOrDestroyed)
+{
+    const struct
+    {
+        QString settings;
+        bool particles;
+        double end;
+        bool destroyed;
+    } cases[] = {
+        {"", true, 1, false},
+        {"forceDestroyAfter: 0.4", true, 0.4, false},
+        {"forceDestroyAfter: 0.4; isDestroy: true", false, 0.4, true},
+        {"isDestroy: true", true, 1, true},
+    };
+    for (const auto& c : cases) {
+        const QPointer<ParticleSystemAutoDestroy> effect = ShowEffect(c.settings, c.particles);
+        const QSignalSpy started(effect, &ParticleSystemAutoDestroy::effectStarted);
+        const QSignalSpy ended(effect, &ParticleSystemAutoDestroy::effectEnded);
+        effect->SetActive(true);
+        EXPECT_EQ(started.size(), 1);
+        EXPECT_EQ(effect->Particles() != nullptr, c.particles);
+        Advance(std::chrono::duration<double>(c.end - 0.02));
+        EXPECT_TRUE(effect->IsActive()) << c.settings.toStdString();
+        EXPECT_EQ(ended.size(), 0);
+        Advance(0.04s);
+        EXPECT_EQ(ended.size(), 1) << c.settings.toStdString();
+        Settle();
+        EXPECT_EQ(effect.isNull(), c.destroyed) << c.settings.toStdString();
+        if (effect) {
+            EXPECT_FALSE(effect->IsActive());
+            EXPECT_EQ(effect->Particles()->LiveParticles(), 0);
+        }
+        Advance(2s);
+        EXPECT_EQ(ended.size(), 1);
+        DestroyItem(FindItem("holder"));
+        Settle();
+    }
+
+    // A burst that throws nothing ends the effect in the next frame.
+    auto* effect = ShowEffect("");
+    effect->Particles()->count = 0;
+    const QSignalSpy ended(effect, &ParticleSystemAutoDestroy::effectEnded);
+    effect->SetActive(true);
+    Advance(0.02s);
+    EXPECT_EQ(ended.size(), 1);
+}
+
+TEST_F(WheelEffectsTest, AnEffectLeavesItsParentWhereItIsOnScreenOrGoesToTheCentreOfAnother)
+{
+    const QPointer<ParticleSystemAutoDestroy> effect = ShowEffect("");
+    auto* holder = Find<SceneObject>("holder");
+    effect->SetActive(true);
+    const auto onScreen = [&] { return effect->mapRectToScene(effect->boundingRect()); };
+    const QRectF before = onScreen();
+
+    effect->DetachFromParent();
+    EXPECT_EQ(effect->parentItem(), &Scenes::Root());
+    EXPECT_NEAR(onScreen().center().x(), before.center().x(), 0.01);
+    EXPECT_NEAR(onScreen().center().y(), before.center().y(), 0.01);
+    EXPECT_NEAR(onScreen().width(), before.width(), 0.01);
+    EXPECT_TRUE(effect->IsActiveInHierarchy());
+    // It outlives the object it was shown on, and still ends by itself.
+    DestroyItem(holder);
+    Settle();
+    ASSERT_TRUE(effect);
+    Advance(1.1s);
+    EXPECT_FALSE(effect->IsActive());
+
+    auto* target = Show<SceneObject>(R"(SceneObject { localX: 200; localY: -100; width: 300; height: 300 })");
+    effect->SetParent(target);
+    EXPECT_EQ(effect->parentItem(), target);
+    EXPECT_EQ(effect->LocalPosition(), QPointF(0, 0));
+    EXPECT_NEAR(onScreen().center().x(), target->mapRectToScene(target->boundingRect()).center().x(), 0.01);
+    effect->SetParent(nullptr);
+    EXPECT_EQ(effect->parentItem(), &Scenes::Root());
+    DestroyItem(target);
+    Settle();
+    EXPECT_TRUE(effect);
 }
 
 } // namespace
