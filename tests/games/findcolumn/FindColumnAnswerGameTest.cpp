@@ -23,6 +23,30 @@ protected:
             letters += cell->answerLabel->Text().isEmpty() ? QString("_") : cell->answerLabel->Text();
         return letters;
     }
+    // Each cell's look, row by row: k the keyword letter, n not chosen, s the row being answered, o answered.
+    static QString Looks()
+    {
+        QStringList rows;
+        for (const RowAnswerItem* row : Game()->boxRows->GetItemsActive())
+            rows << Looks(row->row);
+        return rows.join(' ');
+    }
+    static QString Looks(const RowAnswer* row)
+    {
+        QString looks;
+        for (const CharItem* cell : row->GetItemsActive()) {
+            const QColor tile = cell->imageCellBackground->Color();
+            const QColor rim = cell->imageOutline->Color();
+            const auto is
+                = [&](const QColor& colour, const QColor& outline) { return tile == colour && rim == outline; };
+            looks += is(cell->mainColor, cell->outlineMainColor)    ? 'k'
+                : is(cell->normalColor, cell->outlineNormalColor)   ? 'n'
+                : is(cell->choosedColor, cell->outlineChoosedColor) ? 's'
+                : is(cell->openedColor, cell->outlineOpenedColor)   ? 'o'
+                                                                    : '?';
+        }
+        return looks;
+    }
     static CharItem* KeywordCell(int row)
     {
         for (CharItem* cell : Cells(row)) {
@@ -81,9 +105,15 @@ TEST_F(FindColumnAnswerGameTest, RowsAnsweredRightSpellTheBoardAndTheGameEnds)
     EXPECT_EQ(Letters(0), "__?___");
     EXPECT_EQ(Letters(1), "___");
 
+    EXPECT_EQ(Looks(), "nnknnn nnn");
     Tap(Cells(0)[4]);
     EXPECT_THAT(PlayingSounds(), Contains("sounds/click"));
     EXPECT_EQ(TextOf("questionLabel"), "Xe chở nhiều người?");
+    EXPECT_EQ(Looks(), "ssksss nnn");
+    // Until an answer is given, another row may be chosen instead.
+    Tap(Cells(1)[2]);
+    EXPECT_EQ(Looks(), "nnknnn sss");
+    Tap(Cells(0)[4]);
     Advance(1s);
     Tap("Xe đạp");
     Advance(2s);
@@ -98,6 +128,7 @@ TEST_F(FindColumnAnswerGameTest, RowsAnsweredRightSpellTheBoardAndTheGameEnds)
     EXPECT_EQ(Letters(0), "__?___");
     Advance(0.1s);
     EXPECT_EQ(Letters(0), "XEBUÝT");
+    EXPECT_EQ(Looks(), "ookooo nnn");
     EXPECT_EQ(PlayingSounds().filter("sounds/right-").size(), 1);
     Screenshot("findcolumn-row");
     Tap(Cells(1)[0]);
@@ -113,6 +144,7 @@ TEST_F(FindColumnAnswerGameTest, RowsAnsweredRightSpellTheBoardAndTheGameEnds)
     Tap("Ô tô");
     Advance(2s);
     EXPECT_EQ(Letters(1), "ÔTÔ");
+    EXPECT_EQ(Looks(), "ookooo ooo");
     EXPECT_FALSE(Game()->blocker->IsActive());
     Advance(1s);
     EXPECT_TRUE(Game()->blocker->IsActive());
