@@ -286,6 +286,12 @@ QPoint AppTest::CentreOf(const QQuickItem* item)
     return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
 }
 
+QRectF AppTest::SceneRect(const QQuickItem* item)
+{
+    DrawFrame();
+    return item->mapRectToScene(item->boundingRect());
+}
+
 void AppTest::Tap(const QString& name)
 {
     Settle();

@@ -87,6 +87,7 @@ protected:
     static QString TextOf(const QString& name);
     // In the window's pixels.
     static QPoint CentreOf(const QQuickItem* item);
+    static QRectF SceneRect(const QQuickItem* item);
 
     // Each sends real events at the control's place, so a blocker or a missing binding swallows them.
     static void Tap(const QString& name);

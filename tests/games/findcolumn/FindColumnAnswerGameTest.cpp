@@ -60,7 +60,6 @@ protected:
         Tap("Chơi nào!");
         Advance(1s);
     }
-    static QRectF SceneRect(const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); }
     static std::string Corners(const QRectF& rect)
     {
         return QString("(%1, %2) to (%3, %4)")
@@ -212,7 +211,6 @@ TEST_F(FindColumnAnswerGameTest, AWideBoardStaysOnThePaperBesideTheAnswersAtEver
     Begin();
     Tap(Cells(0)[0]);
     Advance(1s);
-    const QStringList buttons{"Quay lại", "Tiếp tục", "Mục lục", "Hướng dẫn"};
     for (const QSize window : {QSize(1024, 768), QSize(1280, 720), QSize(1920, 1080), QSize(1680, 720)}) {
         Resize(window.width(), window.height());
         Advance(1s);
@@ -232,11 +230,7 @@ TEST_F(FindColumnAnswerGameTest, AWideBoardStaysOnThePaperBesideTheAnswersAtEver
                 EXPECT_LT(place.right(), answers.left()) << row;
                 // Read from the back of the class.
                 EXPECT_GT(place.width(), window.width() / 30.0) << row;
-                for (const QString& name : buttons) {
-                    const QQuickItem* button = FindItem(name);
-                    ASSERT_TRUE(button) << name.toStdString();
-                    EXPECT_FALSE(button->isVisible() && SceneRect(button).intersects(place)) << name.toStdString();
-                }
+                EXPECT_FALSE(UnderLessonButtons(place)) << row;
             }
             EXPECT_NEAR(SceneRect(KeywordCell(row)).center().x(), SceneRect(KeywordCell(0)).center().x(), 0.5);
         }
@@ -314,10 +308,8 @@ TEST_F(FindColumnAnswerGameTest, TheSampleLessonPlays)
             EXPECT_GT(SceneRect(Cells(0)[0]).width(), window.width() * smallestCell) << window.width();
             const bool answering = Game()->boxAnswers->IsActive() && Game()->boxAnswers->opacity() > 0;
             EXPECT_TRUE(!answering || board.right() < answers.left()) << window.width();
-            for (const QString side : {"Quay lại", "Tiếp tục"}) {
-                EXPECT_FALSE(board.intersects(SceneRect(FindItem(side)))) << window.width();
-                EXPECT_FALSE(answering && answers.intersects(SceneRect(FindItem(side)))) << window.width();
-            }
+            EXPECT_FALSE(UnderLessonButtons(board)) << window.width();
+            EXPECT_FALSE(answering && UnderLessonButtons(answers)) << window.width();
         }
     };
     fits(1.0 / 20);
