@@ -286,6 +286,12 @@ QPoint AppTest::CentreOf(const QQuickItem* item)
     return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
 }
 
+QRectF AppTest::SceneRect(const QQuickItem* item)
+{
+    DrawFrame();
+    return item->mapRectToScene(item->boundingRect());
+}
+
 void AppTest::Tap(const QString& name)
 {
     Settle();
@@ -376,14 +382,14 @@ QImage AppTest::Grab()
     return Window()->grabWindow();
 }
 
-void AppTest::Screenshot(const QString& name)
+void AppTest::Screenshot(const QString& name, const QList<QSize>& sizes)
 {
     const QString folder = qEnvironmentVariable("ZOR_SCREENSHOTS");
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
     const QSize before = Window()->size();
-    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+    for (const QSize size : sizes) {
         Resize(size.width(), size.height());
         EXPECT_TRUE(Grab().save(QString("%1/%2-%3.png").arg(folder, name).arg(size.width()), nullptr, 80));
     }

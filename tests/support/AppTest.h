@@ -87,6 +87,7 @@ protected:
     static QString TextOf(const QString& name);
     // In the window's pixels.
     static QPoint CentreOf(const QQuickItem* item);
+    static QRectF SceneRect(const QQuickItem* item);
 
     // Each sends real events at the control's place, so a blocker or a missing binding swallows them.
     static void Tap(const QString& name);
@@ -105,8 +106,9 @@ protected:
     // The window is 1280 x 720 at the start.
     static void Resize(int width, int height);
     static QImage Grab();
-    // Saves <name>-1920.png and <name>-1024.png in the folder named by ZOR_SCREENSHOTS, when that is set.
-    static void Screenshot(const QString& name);
+    // Saves <name>-1920.png and <name>-1024.png, or one for each width asked for, in the folder named by
+    // ZOR_SCREENSHOTS, when that is set.
+    static void Screenshot(const QString& name, const QList<QSize>& sizes = {{1920, 1080}, {1024, 768}});
 
     // The catalogue keys ("sounds/tap") or, for other files, the file names of the sounds playing now.
     static QStringList PlayingSounds();

@@ -85,6 +85,14 @@ void LessonTest::PlayDemoPart(const QString& type)
     ASSERT_EQ(Scene().GetCurrentPart()->type, type) << "The part was skipped";
 }
 
+bool LessonTest::UnderLessonButtons(const QRectF& place)
+{
+    const std::initializer_list<const SceneObject*> buttons{
+        Scene().nextButton, Scene().prevButton, Scene().menuButton, Scene().guideButton};
+    return std::ranges::any_of(
+        buttons, [&](const SceneObject* button) { return IsInSight(button) && SceneRect(button).intersects(place); });
+}
+
 QByteArray LessonTest::Png(const QColor& color, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);

@@ -29,6 +29,9 @@ protected:
 
     static LessonScene& Scene() { return *LessonScene::Instance; }
     static int PartIndex() { return Scene().CurrentPartIndex(); }
+    // Whether a place, in the window's pixels, lies under one of the lesson's next, back, menu and guide buttons that
+    // are in sight.
+    static bool UnderLessonButtons(const QRectF& place);
 
     static QByteArray Png(const QColor& color = Qt::red, QSize size = {160, 90});
     // A file of tests/support/media: tone.ogg, .wav, .mp3, .aiff, .mod (0.3 s), red-blue-1s.mp4, green-25s.mp4.

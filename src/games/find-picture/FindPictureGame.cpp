@@ -176,12 +176,20 @@ void FindPictureGame::ChooseMainAnswer(const AnswerInfo& answer)
         DelayAction(FinishDelay, [this] { blocker->SetActive(true); });
 }
 
+void FindPictureGame::ShowMainQuestionPopup()
+{
+    PlaySound(_soundClick);
+    popupMainQuestion->Show();
+}
+
 void FindPictureGame::QuickFinal()
 {
     blocker->SetActive(true);
     PlaySound(_soundRight);
     if (_boxSlice)
         _boxSlice->OpenAll();
+    // The marked answer is read with its question, even where the teacher had put that away.
+    popupMainQuestion->Show();
     ShowBoxMainAnswer();
     boxAnswerMainQuestion->Lock();
     DelayAction(RevealDelay, [this] {

@@ -46,8 +46,11 @@ public:
     void StartGame();
 
     Q_INVOKABLE void ShowBoxMainAnswer();
-    // The teacher's reveal: every piece flies off, and the right answer to the main question blinks.
+    // The teacher's reveal: every piece flies off, the main question shows, and its right answer blinks.
     Q_INVOKABLE void QuickFinal();
+    // Brings back the main question once the teacher has put it away. The second name is the same action.
+    Q_INVOKABLE void ShowMainQuestionPopup();
+    Q_INVOKABLE void ShowPopupMainQuestion() { ShowMainQuestionPopup(); }
 
 protected:
     void OnCreate() override;

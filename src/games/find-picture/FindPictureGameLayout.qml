@@ -46,6 +46,19 @@ FindPictureGame {
         Picture { id: hidden; anchors.fill: parent; fillMode: Picture.Crop; detail: 1 }
     }
 
+    // In the ribbon's place while the teacher has put it away.
+    TextButton {
+        localX: ribbon.localX - (ribbon.width - width) / 2
+        localY: ribbon.localY
+        visible: !ribbon.visible
+        opacity: visible ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 250 } }
+        color: Theme.white
+        icon: "question"
+        text: "Câu hỏi chính"
+        onClicked: game.ShowMainQuestionPopup()
+    }
+
     UIElement {
         id: ribbon
         visible: false
@@ -61,10 +74,20 @@ FindPictureGame {
             borderColor: Theme.sun
             borderWidth: 5
 
+            IconButton {
+                id: putAway
+                anchors { left: parent.left; leftMargin: 1.5 * Theme.gap; verticalCenter: parent.verticalCenter }
+                size: 64
+                color: Theme.white
+                icon: "eye-off"
+                text: "Ẩn câu hỏi"
+                onClicked: ribbon.Close()
+            }
+
             Label {
                 id: mainQuestion
-                x: 3 * Theme.gap
-                width: parent.width - guess.width - 7 * Theme.gap
+                x: putAway.x + putAway.width + 2 * Theme.gap
+                width: guess.x - x - 2 * Theme.gap
                 height: parent.height
                 shrink: true
                 bold: true

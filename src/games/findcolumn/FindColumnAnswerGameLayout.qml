@@ -8,8 +8,12 @@ FindColumnAnswerGame {
     id: game
 
     // Room for the board, in layout units, and the size of one cell in it. Until a row is chosen the board has the
-    // width between the lesson's side buttons; then it shares that width with the answers, which stand on the right.
-    readonly property real sideRoom: width / 2 - Theme.childTarget - 4 * Theme.gap
+    // width of the paper, short of the lesson's side buttons; then it shares that width with the answers, which stand
+    // on the right.
+    readonly property real sideRoom: Math.min(width / 2 - Theme.childTarget - 4 * Theme.gap, paperHalfWidth - 2 * Theme.gap)
+    // The sheet of paper in the scene's picture is 1740 of its 2400 units wide, about its centre, and the picture is
+    // cropped to cover the game.
+    readonly property real paperHalfWidth: 870 * Math.max(width / 2400, height / 1200)
     readonly property real boardRoomWidth: 2 * sideRoom - answersShare * (answers.width + 2 * Theme.gap)
     // Grows with the answers' slide, so that the board shrinks as it moves aside. Once the board is complete or
     // revealed the answers fade away and the keyword takes the whole width again.

@@ -41,8 +41,8 @@ void CharItem::SetData(int index, const CharInfo& data, ClickHandler onClick)
     _data = data;
     _onClick = std::move(onClick);
     StopAll();
-    Paint(_data.mainChar ? mainColor : normalColor, _data.mainChar ? outlineMainColor : outlineNormalColor);
-    answerLabel->SetText(_data.mainChar ? HiddenLetter : QString());
+    Paint(normalColor, outlineNormalColor);
+    HideLetter();
 }
 
 void CharItem::OnEnable()
@@ -59,16 +59,35 @@ void CharItem::ExecuteFirst()
 
 void CharItem::UpdateState()
 {
-    const bool opened = _data.state == RowState::RESULT_COMPLETE;
-    if (_data.mainChar)
-        Paint(mainColor, outlineMainColor);
-    else if (opened)
-        Paint(openedColor, outlineOpenedColor);
-    else if (_data.state == RowState::SELECTING)
-        Paint(choosedColor, outlineChoosedColor);
-    else
+    switch (_data.state) {
+    case RowState::RESULT_COMPLETE:
+        Open();
+        return;
+    case RowState::SELECTING:
+        Choosed();
+        break;
+    case RowState::NORMAL:
+    case RowState::SELECTED:
         Paint(normalColor, outlineNormalColor);
-    answerLabel->SetText(opened ? _data.value.toUpper() : _data.mainChar ? HiddenLetter : QString());
+        break;
+    }
+    HideLetter();
+}
+
+void CharItem::Open()
+{
+    Paint(openedColor, outlineOpenedColor);
+    answerLabel->SetText(_data.value.toUpper());
+}
+
+void CharItem::Choosed()
+{
+    Paint(choosedColor, outlineChoosedColor);
+}
+
+void CharItem::ShowAnswer()
+{
+    answerLabel->SetText(_data.value);
 }
 
 void CharItem::OpenMain()
@@ -81,8 +100,13 @@ void CharItem::OpenMain()
 
 void CharItem::Paint(const QColor& background, const QColor& outline)
 {
-    imageCellBackground->SetColor(background);
-    imageOutline->SetColor(outline);
+    imageCellBackground->SetColor(_data.mainChar ? mainColor : background);
+    imageOutline->SetColor(_data.mainChar ? outlineMainColor : outline);
+}
+
+void CharItem::HideLetter()
+{
+    answerLabel->SetText(_data.mainChar ? HiddenLetter : QString());
 }
 
 void RowAnswer::SetData(int index, const std::vector<CharInfo>& data, const CharItem::ClickHandler& onClick)
@@ -132,6 +156,12 @@ void RowAnswer::SetDataItem(int index, const CharInfo& cell, CharItem& view, con
         .With(MoveX(view.imageCellBackground, 0, CellEntranceTime).Ease(QEasingCurve::Type(curve)));
 }
 
+void RowAnswer::UpdateState()
+{
+    for (CharItem* cell : GetItemsActive())
+        cell->UpdateState();
+}
+
 QList<CharItem*> RowAnswer::GetItemsActive() const
 {
     return ActiveOf(items);
@@ -150,10 +180,15 @@ void RowAnswerItem::SetData(int index, QuestionRow* data, const ClickHandler& on
 
 void RowAnswerItem::UpdateState()
 {
-    for (CharItem* cell : row->GetItemsActive()) {
+    for (CharItem* cell : row->GetItemsActive())
         cell->SetState(_data->rowState);
-        cell->UpdateState();
-    }
+    row->UpdateState();
+}
+
+void RowAnswerItem::Open()
+{
+    _data->rowState = RowState::RESULT_COMPLETE;
+    UpdateState();
 }
 
 void RowAnswerItem::ShowMainChar()
@@ -210,10 +245,8 @@ void BoxRowAnswer::ChooseRow(const QuestionRow* row)
 void BoxRowAnswer::Open(const QuestionRow* row)
 {
     for (RowAnswerItem* view : GetItemsActive()) {
-        if (view->Data() == row) {
-            view->Data()->rowState = RowState::RESULT_COMPLETE;
-            view->UpdateState();
-        }
+        if (view->Data() == row)
+            view->Open();
     }
 }
 

@@ -64,14 +64,25 @@ public:
     const CharInfo& Data() const { return _data; }
     void SetState(RowState state) { _data.state = state; }
     Q_INVOKABLE void ExecuteFirst();
+    // Draws the cell as its state says: the letter shows once the row is answered.
     void UpdateState();
+    // The keyword letter appears, in its own colour, as the column is revealed.
     void OpenMain();
+    // The answered look, with the letter in capitals.
+    void Open();
+    // The look of the row being answered.
+    void Choosed();
+    // Writes the letter as the lesson gives it.
+    void ShowAnswer();
 
 protected:
     void OnEnable() override;
 
 private:
+    // A keyword letter keeps its own colours whatever the state.
     void Paint(const QColor& background, const QColor& outline);
+    // "?" on the keyword letter, nothing elsewhere.
+    void HideLetter();
 
     CharInfo _data;
     ClickHandler _onClick;
@@ -90,6 +101,8 @@ class RowAnswer : public SceneObject
 
 public:
     void SetData(int index, const std::vector<CharInfo>& data, const CharItem::ClickHandler& onClick);
+    // Each cell shown draws its state again.
+    void UpdateState();
     QList<CharItem*> GetItemsActive() const;
     int Index() const { return _index; }
 
@@ -113,8 +126,11 @@ public:
     // The board owns the row; the item shows it and changes its state.
     void SetData(int index, QuestionRow* data, const ClickHandler& onClick);
     QuestionRow* Data() const { return _data; }
+    // The cells take the row's state.
     void UpdateState();
     void ShowMainChar();
+    // The row is answered: its letters show.
+    void Open();
 
 private:
     QuestionRow* _data = nullptr;

@@ -139,6 +139,44 @@ TEST_F(FindPictureGameTest, RightAnswersUncoverThePieceByPieceUntilTheMainAnswer
     EXPECT_EQ(PartIndex(), 2);
 }
 
+TEST_F(FindPictureGameTest, TheTeacherPutsTheMainQuestionAwayAndBringsItBack)
+{
+    PlayPicture(ThreePieces);
+    EXPECT_TRUE(IsShown("popupMainQuestion"));
+    EXPECT_FALSE(IsInSight(FindItem("Câu hỏi chính")));
+    Tap("Ẩn câu hỏi");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("popupMainQuestion"));
+    // The pieces play on without it.
+    Tap(Piece("Một")->container);
+    Advance(1s);
+    EXPECT_EQ(TextOf("subQuestionLabel"), "Một");
+    for (const QSize window : {QSize(1024, 768), QSize(1920, 1080), QSize(1680, 720)}) {
+        Resize(window.width(), window.height());
+        Advance(1s);
+        ASSERT_TRUE(IsInSight(FindItem("Câu hỏi chính")));
+        EXPECT_FALSE(UnderLessonButtons(SceneRect(FindItem("Câu hỏi chính")))) << window.width();
+    }
+    Screenshot("find-picture-question-away", {{1920, 1080}, {1024, 768}, {1680, 720}});
+
+    Tap("Câu hỏi chính");
+    EXPECT_THAT(PlayingSounds(), Contains("sounds/click"));
+    EXPECT_TRUE(IsShown("popupMainQuestion"));
+    EXPECT_EQ(TextOf("mainQuestionLabel"), "Tranh gì?");
+    Advance(1s);
+    EXPECT_FALSE(IsInSight(FindItem("Câu hỏi chính")));
+    Tap("Đoán tranh");
+    EXPECT_TRUE(Game().boxAnswerMainQuestion->IsActive());
+
+    // Put away again, it comes back with the teacher's reveal, over its marked answer.
+    Tap("Ẩn câu hỏi");
+    Advance(1s);
+    Tap("Đáp Án");
+    EXPECT_TRUE(IsShown("popupMainQuestion"));
+    Advance(1s);
+    EXPECT_EQ(MainAnswer("Con chó")->CurrentLook(), AnswerItem::Right);
+}
+
 TEST_F(FindPictureGameTest, ARightAnswerOpensItsOwnPieceWhateverIsTappedMeanwhile)
 {
     PlayPicture(ThreePieces);

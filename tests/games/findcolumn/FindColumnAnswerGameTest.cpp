@@ -23,6 +23,30 @@ protected:
             letters += cell->answerLabel->Text().isEmpty() ? QString("_") : cell->answerLabel->Text();
         return letters;
     }
+    // Each cell's look, row by row: k the keyword letter, n not chosen, s the row being answered, o answered.
+    static QString Looks()
+    {
+        QStringList rows;
+        for (const RowAnswerItem* row : Game()->boxRows->GetItemsActive())
+            rows << Looks(row->row);
+        return rows.join(' ');
+    }
+    static QString Looks(const RowAnswer* row)
+    {
+        QString looks;
+        for (const CharItem* cell : row->GetItemsActive()) {
+            const QColor tile = cell->imageCellBackground->Color();
+            const QColor rim = cell->imageOutline->Color();
+            const auto is
+                = [&](const QColor& colour, const QColor& outline) { return tile == colour && rim == outline; };
+            looks += is(cell->mainColor, cell->outlineMainColor)    ? 'k'
+                : is(cell->normalColor, cell->outlineNormalColor)   ? 'n'
+                : is(cell->choosedColor, cell->outlineChoosedColor) ? 's'
+                : is(cell->openedColor, cell->outlineOpenedColor)   ? 'o'
+                                                                    : '?';
+        }
+        return looks;
+    }
     static CharItem* KeywordCell(int row)
     {
         for (CharItem* cell : Cells(row)) {
@@ -35,6 +59,37 @@ protected:
     {
         Tap("Chơi nào!");
         Advance(1s);
+    }
+    static std::string Corners(const QRectF& rect)
+    {
+        return QString("(%1, %2) to (%3, %4)")
+            .arg(rect.left())
+            .arg(rect.top())
+            .arg(rect.right())
+            .arg(rect.bottom())
+            .toStdString();
+    }
+    // The sheet of squared paper on the screen, found by its colours from a point on it outwards: the desk round it
+    // is a warm brown, and so is nothing on the paper where the scan runs.
+    static QRect PaperAround(const QImage& screen, QPoint from)
+    {
+        const auto onPaper = [&](QPoint at) {
+            if (!screen.rect().contains(at))
+                return false;
+            const QColor colour = screen.pixelColor(at);
+            return colour.red() - colour.blue() < 90;
+        };
+        const auto reach = [&](QPoint at, QPoint step) {
+            while (onPaper(at + step))
+                at += step;
+            return at;
+        };
+        const int left = reach(from, {-1, 0}).x();
+        const int right = reach(from, {1, 0}).x();
+        // Down the paper's left margin, clear of the board. Its round corners, and things lying on it there, only make
+        // it look smaller.
+        const QPoint margin(left + 3, from.y());
+        return QRect(QPoint(left, reach(margin, {0, -1}).y()), QPoint(right, reach(margin, {0, 1}).y()));
     }
 };
 
@@ -49,9 +104,15 @@ TEST_F(FindColumnAnswerGameTest, RowsAnsweredRightSpellTheBoardAndTheGameEnds)
     EXPECT_EQ(Letters(0), "__?___");
     EXPECT_EQ(Letters(1), "___");
 
+    EXPECT_EQ(Looks(), "nnknnn nnn");
     Tap(Cells(0)[4]);
     EXPECT_THAT(PlayingSounds(), Contains("sounds/click"));
     EXPECT_EQ(TextOf("questionLabel"), "Xe chở nhiều người?");
+    EXPECT_EQ(Looks(), "ssksss nnn");
+    // Until an answer is given, another row may be chosen instead.
+    Tap(Cells(1)[2]);
+    EXPECT_EQ(Looks(), "nnknnn sss");
+    Tap(Cells(0)[4]);
     Advance(1s);
     Tap("Xe đạp");
     Advance(2s);
@@ -66,6 +127,7 @@ TEST_F(FindColumnAnswerGameTest, RowsAnsweredRightSpellTheBoardAndTheGameEnds)
     EXPECT_EQ(Letters(0), "__?___");
     Advance(0.1s);
     EXPECT_EQ(Letters(0), "XEBUÝT");
+    EXPECT_EQ(Looks(), "ookooo nnn");
     EXPECT_EQ(PlayingSounds().filter("sounds/right-").size(), 1);
     Screenshot("findcolumn-row");
     Tap(Cells(1)[0]);
@@ -81,6 +143,7 @@ TEST_F(FindColumnAnswerGameTest, RowsAnsweredRightSpellTheBoardAndTheGameEnds)
     Tap("Ô tô");
     Advance(2s);
     EXPECT_EQ(Letters(1), "ÔTÔ");
+    EXPECT_EQ(Looks(), "ookooo ooo");
     EXPECT_FALSE(Game()->blocker->IsActive());
     Advance(1s);
     EXPECT_TRUE(Game()->blocker->IsActive());
@@ -133,10 +196,46 @@ TEST_F(FindColumnAnswerGameTest, FourteenRowsFitBesideTheAnswers)
     Tap(Cells(13)[0]);
     Advance(1s);
     Screenshot("findcolumn-full");
-    const QRectF board = Game()->boxRows->mapRectToScene(Game()->boxRows->boundingRect());
-    const QRectF answers = Game()->boxAnswers->mapRectToScene(Game()->boxAnswers->boundingRect());
-    EXPECT_LT(board.right(), answers.left());
-    EXPECT_LT(board.bottom(), FindItem("Đáp Án")->mapRectToScene(FindItem("Đáp Án")->boundingRect()).top());
+    const QRectF board = SceneRect(Game()->boxRows);
+    EXPECT_LT(board.right(), SceneRect(Game()->boxAnswers).left());
+    EXPECT_LT(board.bottom(), SceneRect(FindItem("Đáp Án")).top());
+}
+
+TEST_F(FindColumnAnswerGameTest, AWideBoardStaysOnThePaperBesideTheAnswersAtEveryShapeOfScreen)
+{
+    // "BÔNGHOA" has its keyword letter sixth, so it runs five cells left of the column; the others run five right.
+    PlayPart("2", R"({"data":[{"q":"Từ khóa?"},
+        {"q":"Một","a":["Bông hoa","Cái lá"],"r":"1","keywordPosition":"6"},
+        {"q":"Hai","a":["Quả cam"],"r":"1","keywordPosition":"1"},
+        {"q":"Ba","a":["Mặt trời"],"r":"1","keywordPosition":"2"}]})");
+    Begin();
+    Tap(Cells(0)[0]);
+    Advance(1s);
+    for (const QSize window : {QSize(1024, 768), QSize(1280, 720), QSize(1920, 1080), QSize(1680, 720)}) {
+        Resize(window.width(), window.height());
+        Advance(1s);
+        const QImage screen = Grab();
+        const QString shape = QString("%1x%2").arg(window.width()).arg(window.height());
+        // Between the question and the answers nothing covers the paper.
+        const QRectF answers = SceneRect(Game()->boxAnswers);
+        const double clear = (SceneRect(FindItem("questionLabel")).bottom() + answers.top()) / 2;
+        const QRect paper = PaperAround(screen, QPoint(window.width() / 2, int(clear)));
+        SCOPED_TRACE(shape.toStdString());
+        ASSERT_TRUE(Game()->boxAnswers->IsActive() && Game()->boxAnswers->opacity() == 1);
+        EXPECT_TRUE(QRectF(paper).contains(answers)) << Corners(answers) << " on " << Corners(paper);
+        for (int row = 0; row < 3; ++row) {
+            for (const CharItem* cell : Cells(row)) {
+                const QRectF place = SceneRect(cell);
+                EXPECT_TRUE(QRectF(paper).contains(place)) << row << ": " << Corners(place) << " on " << Corners(paper);
+                EXPECT_LT(place.right(), answers.left()) << row;
+                // Read from the back of the class.
+                EXPECT_GT(place.width(), window.width() / 30.0) << row;
+                EXPECT_FALSE(UnderLessonButtons(place)) << row;
+            }
+            EXPECT_NEAR(SceneRect(KeywordCell(row)).center().x(), SceneRect(KeywordCell(0)).center().x(), 0.5);
+        }
+    }
+    Screenshot("findcolumn-wide", {{1920, 1080}, {1024, 768}, {1680, 720}});
 }
 
 TEST_F(FindColumnAnswerGameTest, ClosingTheKeywordQuestionAgainLeavesTheBoardInEveryPart)
@@ -200,20 +299,17 @@ TEST_F(FindColumnAnswerGameTest, TheSampleLessonPlays)
     Screenshot("findcolumn-board");
     // Read from the back of the class: until a row is chosen the board takes the width between the side buttons, and
     // then it shares that width with the answers, at either shape of screen.
-    const auto sceneRect = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
     const auto fits = [&](double smallestCell) {
         for (const QSize window : {QSize(1024, 768), QSize(1920, 1080)}) {
             Resize(window.width(), window.height());
             Advance(1s);
-            const QRectF board = sceneRect(Game()->boxRows);
-            const QRectF answers = sceneRect(Game()->boxAnswers);
-            EXPECT_GT(sceneRect(Cells(0)[0]).width(), window.width() * smallestCell) << window.width();
+            const QRectF board = SceneRect(Game()->boxRows);
+            const QRectF answers = SceneRect(Game()->boxAnswers);
+            EXPECT_GT(SceneRect(Cells(0)[0]).width(), window.width() * smallestCell) << window.width();
             const bool answering = Game()->boxAnswers->IsActive() && Game()->boxAnswers->opacity() > 0;
             EXPECT_TRUE(!answering || board.right() < answers.left()) << window.width();
-            for (const QString side : {"Quay lại", "Tiếp tục"}) {
-                EXPECT_FALSE(board.intersects(sceneRect(FindItem(side)))) << window.width();
-                EXPECT_FALSE(answering && answers.intersects(sceneRect(FindItem(side)))) << window.width();
-            }
+            EXPECT_FALSE(UnderLessonButtons(board)) << window.width();
+            EXPECT_FALSE(answering && UnderLessonButtons(answers)) << window.width();
         }
     };
     fits(1.0 / 20);
