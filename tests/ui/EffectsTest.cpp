@@ -27,7 +27,7 @@ TEST_F(EffectsTest, AGradientRunsItsPassesAndGivesTheColourBack)
         color: "yellow"
         EffectGradientTween {
             time: 2; loop: 2
-            colorTween: Gradient { GradientStop { color: "red" } GradientStop { position: 1; color: "blue" } }
+            colorTween: Gradient { GradientStop { position: 0; color: "red" } GradientStop { position: 1; color: "blue" } }
         }
     })");
     auto* effect = Find<EffectGradientTween>();
