@@ -204,9 +204,9 @@ TEST_F(SplashSceneTest, AListReplacesItsTableUnlessItCannotBeStored)
 {
     SyncReferenceData();
     auto expected = TableSizes();
-    server.Answer("/api/grades3", 200, R"({"data":[{"id":1,"intro":"/unwanted","intro_version":"1"},{"id":1}]})");
+    server.Answer("/api/grades3", 200, R"({"code":0,"data":[{"id":1,"intro":"/unwanted","intro_version":"1"},{"id":1}]})");
     server.Answer("/api/thematic", 200, R"({"code":0,"data":null})");
-    server.Answer("/api/provinces", 200, R"({"data":[{"id":9,"name":"Chín"},{"id":4,"name":"Bốn"}]})");
+    server.Answer("/api/provinces", 200, R"({"code":0,"data":[{"id":9,"name":"Chín"},{"id":4,"name":"Bốn"}]})");
     AllowWarning("UNIQUE");
     StartUp();
     expected[2] = 0;
@@ -223,7 +223,7 @@ TEST_F(SplashSceneTest, APartFileThatFailsKeepsTheOldOneAndIsTriedAgain)
     SaveStore().Save("asset_grade_intro7", "9");
     const QJsonObject grade{{"id", 7}, {"intro", server.BaseUrl() + "/intro.mp4"}, {"intro_version", "2"},
         {"begin_version", "2"}, {"chapter", "/never"}, {"outro", "/never"}, {"outro_version", "0"}};
-    server.Answer("/api/grades3", 200, QJsonDocument(QJsonObject{{"data", QJsonArray{grade}}}).toJson());
+    server.Answer("/api/grades3", 200, QJsonDocument(QJsonObject{{"code", 0}, {"data", QJsonArray{grade}}}).toJson());
     server.Answer("/intro.mp4", 200, "the new clip");
     server.Cut("/intro.mp4", 4);
     StartUp();
@@ -265,6 +265,18 @@ TEST_P(SyncFaultTest, KeepsEveryTableAndGoesOn)
     EXPECT_EQ(statuses.size(), 8);
 }
 INSTANTIATE_TEST_SUITE_P(, SyncFaultTest, EveryRequestFault(), testing::PrintToStringParamName());
+
+TEST_F(SplashSceneTest, ListsThatSayNoCodeLeaveEveryTableAsItWas)
+{
+    SyncReferenceData();
+    const auto before = TableSizes();
+    for (const QByteArray& body : CodelessAnswers) {
+        for (const QString& path : ReferencePaths)
+            server.Answer("/api" + path, 200, body);
+        StartUp();
+        EXPECT_EQ(TableSizes(), before) << body.toStdString();
+    }
+}
 
 TEST_F(AppUpdateTest, GoesOnWhenThereIsNothingToInstall)
 {
