@@ -284,9 +284,7 @@ TEST_F(AppUpdateTest, GoesOnWhenThereIsNothingToInstall)
         {Platform::Windows, {{"version", "3.0"}, {"open_url", "https://zor.example"}}},
         {Platform::Linux, {}},
         {Platform::MacOS, {{"filename", " "}}},
-        {Platform::Windows, {{"download_url", ""}, {"open_url", "file:///tmp/run.exe"}}},
-        {Platform::Windows, {{"download_url", ""}, {"open_url", "C:/run.exe"}}},
-        {Platform::Android, {{"download_url", ""}, {"open_url", "zor.example/new"}}},
+        {Platform::Windows, {{"download_url", ""}, {"open_url", " "}}},
     };
     server.Hold("/api/roles");
     for (const auto& [platform, changes] : cases) {
@@ -314,6 +312,24 @@ TEST_F(AppUpdateTest, AnyOtherVersionWithAPageOpensItAndQuits)
         EXPECT_TRUE(device.quit);
     }
     EXPECT_TRUE(secure.Requests().isEmpty());
+    EXPECT_TRUE(server.Requests(Demo::CataloguePath).isEmpty());
+}
+
+// Opening a local file could run it, and a one-letter scheme is a drive: such an address is left unopened, but the
+// update it stands for is required all the same.
+TEST_F(AppUpdateTest, AnAddressThatIsNoWebPageStillEndsTheAppButOpensNothing)
+{
+    const QStringList addresses{"file:///tmp/run.exe", "C:/run.exe", "zor.example/new", "/usr/bin/xterm", "run.exe"};
+    for (const QString& address : addresses) {
+        SCOPED_TRACE(address.toStdString());
+        Offer(Platform::Windows, {{"open_url", address}, {"download_url", "file://" + TempPath("run.exe")}});
+        ASSERT_TRUE(Shows("Bạn cần nâng cấp phiên bản mới để tiếp tục sử dụng dịch vụ."));
+        Tap("Cập nhật ngay");
+        EXPECT_TRUE(device.quit);
+        EXPECT_TRUE(device.openedUrls.isEmpty());
+    }
+    EXPECT_EQ(Logged("is no web page, and is not opened"), addresses.size());
+    EXPECT_TRUE(device.startedProcesses.isEmpty());
     EXPECT_TRUE(server.Requests(Demo::CataloguePath).isEmpty());
 }
 
