@@ -384,3 +384,22 @@ TEST_F(AppUpdateTest, AnInstallerThatIsUnsafeOrMissingIsNeverStarted)
     EXPECT_EQ(device.openedUrls, QStringList{settings.WebsiteUrl});
     EXPECT_TRUE(device.quit && device.startedProcesses.isEmpty());
 }
+
+TEST_F(AppUpdateTest, ASignatureCheckThatNeverAnswersCountsAsFailed)
+{
+    device.signaturesAnswered = false;
+    Offer(Platform::Windows, {{"required", true}});
+    ASSERT_TRUE(Shows("Đang mở phiên bản cập nhật..."));
+    Advance(Device::SignatureCheckTimeout - 1s);
+    EXPECT_EQ(TextOf("messageLabel"), "Đang mở phiên bản cập nhật...");
+    EXPECT_FALSE(device.signatureCheckEnded);
+    Advance(1s);
+    EXPECT_TRUE(device.signatureCheckEnded);
+    ASSERT_TRUE(Shows("Cập nhất thất bại. Vui lòng tải và cài đặt phiên bản mới nhất từ website."));
+    EXPECT_FALSE(QFile::exists(Installer()));
+    // An answer that comes after all changes nothing.
+    device.AnswerSignatureCheck(true);
+    Tap("Đồng ý");
+    EXPECT_EQ(device.openedUrls, QStringList{settings.WebsiteUrl});
+    EXPECT_TRUE(device.quit && device.startedProcesses.isEmpty());
+}
