@@ -34,7 +34,10 @@ void ForEachField(T& record, Visit visit)
 namespace Json {
 
 template <class T>
-concept HasRequiredKeys = requires { T::RequiredKeys; };
+concept HasRequiredKeys = requires
+{
+    T::RequiredKeys;
+};
 
 // Each gives false, leaving `out` alone, when the value cannot be one of its kind.
 bool Read(const QJsonValue& value, QString& out);

@@ -210,4 +210,3 @@ TEST_F(FilesTest, AnEntryThatHoldsMoreThanItSaysIsABrokenPackage)
     EXPECT_EQ(Unpack(), "broken package");
     EXPECT_LE(QFileInfo(out + "/film").size(), 10);
 }
-

@@ -204,7 +204,8 @@ TEST_F(SplashSceneTest, AListReplacesItsTableUnlessItCannotBeStored)
 {
     SyncReferenceData();
     auto expected = TableSizes();
-    server.Answer("/api/grades3", 200, R"({"code":0,"data":[{"id":1,"intro":"/unwanted","intro_version":"1"},{"id":1}]})");
+    server.Answer(
+        "/api/grades3", 200, R"({"code":0,"data":[{"id":1,"intro":"/unwanted","intro_version":"1"},{"id":1}]})");
     server.Answer("/api/thematic", 200, R"({"code":0,"data":null})");
     server.Answer("/api/provinces", 200, R"({"code":0,"data":[{"id":9,"name":"Chín"},{"id":4,"name":"Bốn"}]})");
     AllowWarning("UNIQUE");
