@@ -1,6 +1,7 @@
 #include "core/ZipUtil.h"
 
 #include "core/FileUtil.h"
+#include "platform/Device.h"
 #include "platform/Stores.h"
 
 #include <QDir>
@@ -44,7 +45,42 @@ void MakeEntryFolder(const QString& outputFolder, const QString& folder, const Q
         FailWriting(folder, "the folder cannot be made");
 }
 
-void WriteEntry(zip_t* archive, zip_int64_t index, const QString& target, QByteArray& block, ZipUtil::Written written)
+// What each entry says it unpacks to, which is all that the room for them can be judged by.
+std::vector<zip_uint64_t> StatedSizes(zip_t* archive, const QString& zipFile)
+{
+    std::vector<zip_uint64_t> sizes(std::max<zip_int64_t>(0, zip_get_num_entries(archive, 0)));
+    for (size_t index = 0; index < sizes.size(); ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, index, 0, &stat) != 0)
+            FailReading(zipFile, zip_error_code_zip(zip_get_error(archive)));
+        if (!(stat.valid & ZIP_STAT_SIZE))
+            throw ZipError(ZipError::Cause::BrokenPackage, QString("An entry of '%1' has no size").arg(zipFile));
+        sizes[index] = stat.size;
+    }
+    return sizes;
+}
+
+// Before anything is written, so that a package too large for the disk leaves it as it was.
+void RefuseWhatDoesNotFit(const std::vector<zip_uint64_t>& sizes, const QString& zipFile, const QString& outputFolder)
+{
+    constexpr zip_uint64_t Most = std::numeric_limits<qint64>::max();
+    zip_uint64_t needed = 0;
+    for (const zip_uint64_t size : sizes)
+        needed = std::min(Most, needed + std::min(Most, size));
+    const qint64 free = Device::Current().FreeDiskSpace(outputFolder);
+    if (free >= 0 && qint64(needed) > free - ZipUtil::FreeSpaceMargin) {
+        throw ZipError(ZipError::Cause::Disk,
+            QString("Cannot unpack '%1': its %2 bytes would leave less than %3 free on its disk, which has %4")
+                .arg(zipFile)
+                .arg(needed)
+                .arg(ZipUtil::FreeSpaceMargin)
+                .arg(free));
+    }
+}
+
+void WriteEntry(zip_t* archive, zip_int64_t index, const QString& target, QByteArray& block, ZipUtil::Written written,
+    zip_uint64_t statedSize)
 {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0), zip_fclose);
     if (!entry)
@@ -54,10 +90,16 @@ void WriteEntry(zip_t* archive, zip_int64_t index, const QString& target, QByteA
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         FailWriting(target, file.errorString());
-    // The checksum is compared by the read that finds the end.
+    // The checksum is compared by the read that finds the end, but the size is not.
+    zip_uint64_t left = statedSize;
     while (const zip_int64_t size = zip_fread(entry.get(), block.data(), block.size())) {
         if (size < 0)
             FailReading(target, zip_error_code_zip(zip_file_get_error(entry.get())));
+        if (zip_uint64_t(size) > left) {
+            throw ZipError(ZipError::Cause::BrokenPackage,
+                QString("The entry '%1' holds more than the %2 bytes it says").arg(target).arg(statedSize));
+        }
+        left -= size;
         if (file.write(block.constData(), size) != size)
             FailWriting(target, file.errorString());
     }
@@ -75,9 +117,10 @@ void ZipUtil::ExtractZip(const QString& zipFile, const QString& outputFolder, Wr
     if (!archive)
         FailReading(zipFile, code);
 
+    const std::vector<zip_uint64_t> sizes = StatedSizes(archive.get(), zipFile);
+    RefuseWhatDoesNotFit(sizes, zipFile, outputFolder);
     QByteArray block(ZipBlockSize, Qt::Uninitialized);
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t index = 0; index < count; ++index) {
+    for (zip_int64_t index = 0; index < zip_int64_t(sizes.size()); ++index) {
         const QString name = QString::fromUtf8(zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS));
         const bool isFolder = name.endsWith('/') || name.endsWith('\\');
         const auto target = FileUtil::Confine(outputFolder, name);
@@ -85,6 +128,6 @@ void ZipUtil::ExtractZip(const QString& zipFile, const QString& outputFolder, Wr
             throw ZipError(ZipError::Cause::BrokenPackage, QString("The entry '%1' lies outside its folder").arg(name));
         MakeEntryFolder(outputFolder, isFolder ? *target : QFileInfo(*target).path(), name);
         if (!isFolder)
-            WriteEntry(archive.get(), index, *target, block, written);
+            WriteEntry(archive.get(), index, *target, block, written, sizes[index]);
     }
 }

@@ -36,8 +36,12 @@ enum class Written {
     OnDisk,
 };
 
+// What an unpacking must leave free on its disk, for the database, the settings and the system to go on writing.
+constexpr qint64 FreeSpaceMargin = qint64(256) << 20;
+
 // Writes every entry below the folder, as a plain file or folder. Throws a ZipError, and leaves what it had written by
-// then. Safe on any thread.
+// then: at once, as a fault of the disk, when the sizes that the entries state would leave less than FreeSpaceMargin,
+// and as a broken package when an entry holds more than its size. Safe on any thread.
 void ExtractZip(const QString& zipFile, const QString& outputFolder, Written written = Written::InCache);
 
 } // namespace ZipUtil

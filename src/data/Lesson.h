@@ -61,7 +61,9 @@ BOOST_DESCRIBE_STRUCT(LessonItem, (),
 // A whole answer that lists lessons. It has no table.
 struct ZORLesson
 {
+    // As in the envelope of the other answers: required, and 0 for success.
     int code = 0;
+    static constexpr std::array RequiredKeys{"code"};
     QString message{};
     QString error{};
     std::vector<LessonItem> data{};

@@ -4,7 +4,14 @@
 
 std::optional<QString> LessonPlay::PartFolder(const LessonPart& part) const
 {
-    // A part's path is always relative, even when its author began it with a "/".
-    const auto folder = FileUtil::Confine(path, "./" + part.path);
+    // The folder is what an empty name within it gives, so that it and its files follow one rule.
+    const auto folder = PartFile(part, {});
     return folder ? std::optional<QString>(*folder + '/') : std::nullopt;
+}
+
+std::optional<QString> LessonPlay::PartFile(const LessonPart& part, const QString& name) const
+{
+    // A part's path is always relative, even when its author began it with a "/", and so is a name within it. A name
+    // may reach into another part's folder, but not out of the lesson's.
+    return FileUtil::Confine(path, "./" + part.path + '/' + name);
 }

@@ -15,7 +15,7 @@ struct LessonPart
 {
     // "PhotoSlide", "Video", "Photoslide&Video" or a game's code.
     QString type{};
-    // As the package gives it: reach the folder through LessonPlay::PartFolder.
+    // As the package gives it: reach the folder through LessonPlay::PartFolder, its files through PartFile.
     QString path{};
     QString title{};
     QString outline{};
@@ -39,5 +39,8 @@ struct LessonPlay
 
     // Ends in "/". None when the part names a place outside the lesson's folder.
     std::optional<QString> PartFolder(const LessonPart& part) const;
+    // A file that the part names, such as a question's picture, found as the part's folder is. None when it lies
+    // outside the lesson's folder.
+    std::optional<QString> PartFile(const LessonPart& part, const QString& name) const;
 };
 BOOST_DESCRIBE_STRUCT(LessonPlay, (), (parts, grade_id, path))

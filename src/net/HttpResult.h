@@ -29,8 +29,9 @@ struct HttpResponse;
 template <>
 struct HttpResponse<void>
 {
-    // 0 is success.
+    // 0 is success. A body that does not say it is no answer of the API, but a proxy's or a maintenance page's.
     int code = 0;
+    static constexpr std::array RequiredKeys{"code"};
     QString message{};
     QString error{};
 

@@ -98,7 +98,7 @@ public:
     HttpResult<T> Result;
 
     const auto& ResponseData() const { return Result.Data; }
-    // For an answer with a `code`: it came, could be read, and reports success.
+    // For an answer with a `code`: it came, could be read, which takes a `code`, and reports success.
     bool Succeeded() const { return Result.Data && Result.Data->code == 0; }
 
 private:

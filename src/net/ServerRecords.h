@@ -146,7 +146,9 @@ struct PreSignUpEvent
 struct SignUpResponse
 {
     QString error{};
+    // As in the envelope of the other answers: required, and 0 for success.
     int code = 0;
+    static constexpr std::array RequiredKeys{"code"};
     std::optional<UserLoad> data{};
 };
 BOOST_DESCRIBE_STRUCT(SignUpResponse, (), (error, code, data))

@@ -1,13 +1,16 @@
 #include "platform/Device.h"
 
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Stage.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QUrl>
 
 #if defined(Q_OS_WIN)
@@ -98,6 +101,42 @@ bool Device::StartProcess(const QString& program, const QStringList& arguments)
 
 void Device::VerifySignature(const QString& path, std::function<void(bool)> onChecked)
 {
+    // Answered once: by the system, or as failed when it has not answered in time.
+    struct Check
+    {
+        std::function<void(bool)> onChecked;
+        std::optional<Clock::Alarm> deadline{};
+    };
+    const auto check = std::make_shared<Check>(Check{std::move(onChecked)});
+    const auto answer = [check](bool valid) {
+        if (check->deadline)
+            Clock::Cancel(*check->deadline);
+        if (const auto onChecked = std::exchange(check->onChecked, {}))
+            Guarded([&] { onChecked(valid); });
+    };
+    std::function<void()> end = StartSignatureCheck(path, answer);
+    if (!check->onChecked)
+        return;
+    check->deadline = Clock::At(Clock::Now() + SignatureCheckTimeout, [path, answer, end = std::move(end)] {
+        Log::Warning(QString("The signature of '%1' was not checked in time.").arg(path));
+        if (end)
+            end();
+        answer(false);
+    });
+}
+
+qint64 Device::FreeDiskSpace(const QString& path) const
+{
+    // A folder that is not made yet will be on the file system of the nearest one that is.
+    QFileInfo place(QDir(path).absolutePath());
+    while (!place.exists() && !place.isRoot())
+        place = QFileInfo(place.path());
+    const QStorageInfo storage(place.absoluteFilePath());
+    return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
+}
+
+std::function<void()> Device::StartSignatureCheck(const QString& path, std::function<void(bool)> onChecked)
+{
     QStringList command;
     if (Identity() == Platform::Windows) {
         // The path travels in the environment, so that nothing in it can be read as script.
@@ -108,7 +147,7 @@ void Device::VerifySignature(const QString& path, std::function<void(bool)> onCh
             "context:primary-signature", path};
     } else {
         onChecked(false);
-        return;
+        return {};
     }
     auto* check = new QProcess(QCoreApplication::instance());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -124,6 +163,18 @@ void Device::VerifySignature(const QString& path, std::function<void(bool)> onCh
         [report](int code, QProcess::ExitStatus status) { report(status == QProcess::NormalExit && code == 0); });
     const QString program = command.takeFirst();
     check->start(program, command);
+    return [check = QPointer(check)] {
+        if (!check)
+            return;
+        check->disconnect();
+        if (check->state() == QProcess::NotRunning) {
+            check->deleteLater();
+            return;
+        }
+        // Deleted only once it has ended, since a process that is still running cannot be.
+        QObject::connect(check, &QProcess::finished, check, &QObject::deleteLater);
+        check->kill();
+    };
 }
 
 void Device::SetFullScreen(bool fullScreen)

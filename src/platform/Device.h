@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 
 enum class Platform { Linux, Windows, MacOS, Android, IOS };
@@ -35,12 +36,20 @@ public:
     virtual void OpenUrl(const QString& url);
     // Starts a program, or with no arguments any file the system can run, and leaves it running.
     virtual bool StartProcess(const QString& program, const QStringList& arguments = {});
-    // Asks the system whether a downloaded program carries a valid signature. False where it has no such check.
-    virtual void VerifySignature(const QString& path, std::function<void(bool)> onChecked);
+    // Asks the system whether a downloaded program carries a valid signature. False where it has no such check, and
+    // when the system has not answered within SignatureCheckTimeout, by when its check is ended.
+    void VerifySignature(const QString& path, std::function<void(bool)> onChecked);
+    // The bytes free to the app on the file system that holds `path`, which need not exist yet; -1 when unknown.
+    virtual qint64 FreeDiskSpace(const QString& path) const;
     virtual void SetFullScreen(bool fullScreen);
     virtual void KeepScreenAwake(bool awake);
     virtual void Quit();
 
+    // Far more than a check of a large installer takes, even one that asks its vendor's server.
+    static constexpr std::chrono::seconds SignatureCheckTimeout{60};
+
 protected:
     virtual QString DataLocation() const;
+    // The system's own check, which calls onChecked once. What it gives back ends the check unanswered.
+    virtual std::function<void()> StartSignatureCheck(const QString& path, std::function<void(bool)> onChecked);
 };

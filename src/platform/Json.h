@@ -1,6 +1,9 @@
 // Reads and writes records, described once with Boost.Describe, as JSON whose keys are the field names.
 // Reading is as lenient as hand-written lesson files and real servers need: unknown keys are skipped, a missing, null
-// or unusable value leaves the field's default, and scalars convert (2 and "2", 1 and true).
+// or unusable value leaves the field's default, and scalars convert (2 and "2", 1 and true). Only a record that is no
+// record of its kind without some of its keys names them, and is then not read from a text that lacks one:
+//
+//     static constexpr std::array RequiredKeys{"code"};
 #pragma once
 
 #include <QJsonArray>
@@ -10,7 +13,10 @@
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 template <class T>
@@ -26,6 +32,12 @@ void ForEachField(T& record, Visit visit)
 }
 
 namespace Json {
+
+template <class T>
+concept HasRequiredKeys = requires
+{
+    T::RequiredKeys;
+};
 
 // Each gives false, leaving `out` alone, when the value cannot be one of its kind.
 bool Read(const QJsonValue& value, QString& out);
@@ -47,7 +59,28 @@ bool Read(const QJsonValue& value, T& out)
         if (!value.isObject())
             return false;
         const QJsonObject object = value.toObject();
-        ForEachField(out, [&](const char* name, auto& field) { Read(object.value(QLatin1String(name)), field); });
+        const auto isRequired = [](std::string_view name) {
+            if constexpr (HasRequiredKeys<T>)
+                return std::ranges::find(T::RequiredKeys, name) != std::end(T::RequiredKeys);
+            else
+                return false;
+        };
+        const auto readFields = [&](T& record) {
+            bool whole = true;
+            ForEachField(record, [&](const char* name, auto& field) {
+                if (!Read(object.value(QLatin1String(name)), field) && isRequired(name))
+                    whole = false;
+            });
+            return whole;
+        };
+        if constexpr (HasRequiredKeys<T>) {
+            T read = out;
+            if (!readFields(read))
+                return false;
+            out = std::move(read);
+        } else {
+            readFields(out);
+        }
     } else if constexpr (requires { out.has_value(); }) {
         typename T::value_type present{};
         if (!Read(value, present))

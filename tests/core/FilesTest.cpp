@@ -5,6 +5,8 @@
 #include "support/AppTest.h"
 #include "support/System.h"
 
+#include <QtEndian>
+
 #include <zip.h>
 
 #include <sys/stat.h>
@@ -169,4 +171,42 @@ TEST_F(FilesTest, ABrokenPackageIsToldFromAFailingDisk)
         WriteZip(package, clashing);
         EXPECT_EQ(Unpack(), "broken package") << clashing.back().first.toStdString();
     }
+}
+
+TEST_F(FilesTest, APackageThatWouldFillTheDiskIsRefusedBeforeAnythingIsWritten)
+{
+    WriteZip(package, {{"a.png", QByteArray(600'000, 'a')}, {"b/c.mp4", QByteArray(400'000, 'c')}});
+    const qint64 room = ZipUtil::FreeSpaceMargin + 1'000'000;
+    device.freeDiskSpace = room - 1;
+    EXPECT_EQ(Unpack(), "disk");
+    EXPECT_FALSE(FileUtil::DirectoryExists(out));
+    device.freeDiskSpace = room;
+    EXPECT_EQ(Unpack(), "nothing");
+    EXPECT_EQ(ReadFile(out + "/b/c.mp4").size(), 400'000);
+
+    // The real figure, for a folder that is not made yet.
+    device.freeDiskSpace.reset();
+    EXPECT_GT(device.FreeDiskSpace(TempPath("not/made/yet")), 0);
+}
+
+// The sizes that an archive states are what the room is judged by, so no entry may write more than its own says.
+TEST_F(FilesTest, AnEntryThatHoldsMoreThanItSaysIsABrokenPackage)
+{
+    zip_t* archive = zip_open(package.toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    const QByteArray film(4 << 20, 'v');
+    zip_file_add(archive, "film", zip_source_buffer(archive, film.constData(), film.size(), 0), 0);
+    zip_set_file_compression(archive, 0, ZIP_CM_DEFLATE, 9);
+    ASSERT_EQ(zip_close(archive), 0);
+    QByteArray bytes = ReadFile(package);
+    // The uncompressed size of the entry's own header and of the central directory's.
+    const auto stateSize = [&](const char* signature, int offset) {
+        const qsizetype at = bytes.indexOf(signature);
+        ASSERT_GE(at, 0);
+        qToLittleEndian<quint32>(10, bytes.data() + at + offset);
+    };
+    stateSize("PK\x03\x04", 22);
+    stateSize("PK\x01\x02", 24);
+    WriteFile(package, bytes);
+    EXPECT_EQ(Unpack(), "broken package");
+    EXPECT_LE(QFileInfo(out + "/film").size(), 10);
 }

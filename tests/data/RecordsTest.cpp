@@ -56,4 +56,8 @@ TEST_F(RecordsTest, ALessonKeepsItsNullPartsAndConfinesTheOthers)
     EXPECT_EQ(play->PartFolder({}), "/extract/5/");
     EXPECT_FALSE(play->PartFolder({.path = "../55"}));
     EXPECT_FALSE(play->PartFolder({.path = R"(\..\55)"}));
+    // Its files follow the same rule.
+    EXPECT_EQ(play->PartFile(part, "/ảnh/1.png"), "/extract/5/quiz/ảnh/1.png");
+    EXPECT_EQ(play->PartFile(part, "../intro/1.png"), "/extract/5/intro/1.png");
+    EXPECT_FALSE(play->PartFile(part, "../../55/1.png"));
 }

@@ -167,6 +167,15 @@ TEST_F(HttpUtilTest, FailuresAndUnreadableAnswersAreValues)
     EXPECT_EQ(refused.ResponseData()->message, "Sai mật khẩu");
     EXPECT_FALSE(refused.Result.Error || refused.Succeeded() || refused.ResponseData()->data);
 
+    // Only an answer that says its code is one: a user without it signs no one in, nor up.
+    const QByteArray user = R"("data":{"email":"a@zor.example","token":"t"})";
+    for (const QByteArray& body : {'{' + user + '}', R"({"code":null,)" + user + '}', R"({"code":"",)" + user + '}'}) {
+        server.Answer("/api/login", 200, body);
+        const HttpUtil::RequestWaiter<HttpResponse<UserLoad>> codeless("/login");
+        EXPECT_FALSE(Outcome(codeless).Data || codeless.Succeeded()) << body.toStdString();
+        EXPECT_FALSE(Send<SignUpResponse>("/login").Data) << body.toStdString();
+    }
+
     server.Answer("/api/loop", 302, "", {{"Location", "/api/loop"}});
     server.Answer("/api/local", 302, "", {{"Location", "file://" + TempPath("zor.conf")}});
     server.Cut("/api/film", 1000);

@@ -38,7 +38,7 @@ protected:
         user.insert("token", server.TokenFor(Demo::Teacher.Email));
         if (!user.contains("email"))
             user.insert("email", Demo::Teacher.Email);
-        server.Answer("/api/login", 200, QJsonDocument(QJsonObject{{"data", user}}).toJson());
+        server.Answer("/api/login", 200, QJsonDocument(QJsonObject{{"code", 0}, {"data", user}}).toJson());
         LoadScene("SignInScene");
         Submit();
         ASSERT_TRUE(PlayUntil(IsHome));
@@ -47,7 +47,7 @@ protected:
     // Waits until the app has had the answer to its next request for the notice.
     void RevisitWithNotice(const QByteArray& notice)
     {
-        server.Answer("/api/notify", 200, R"({"data":)" + notice + '}');
+        server.Answer("/api/notify", 200, R"({"code":0,"data":)" + notice + '}');
         const qsizetype before = server.Requests("/api/notify").size();
         LoadScene("SignInScene");
         ASSERT_TRUE(PlayUntil([&] { return server.Requests("/api/notify").size() > before && !Transfer::AnyTimed(); }));
@@ -313,3 +313,20 @@ TEST_P(SignInFaultTest, NoticeIsSilentLoginToastsAndLessonsStay)
     EXPECT_EQ(Logged("❌ Lỗi khi tải lesson") + Logged("⚠ API trả về lỗi"), 1);
 }
 INSTANTIATE_TEST_SUITE_P(, SignInFaultTest, EveryRequestFault(), testing::PrintToStringParamName());
+
+// The lessons that an offline start offers are those of the last sign-in.
+TEST_F(SignInSceneTest, ALessonListThatSaysNoCodeLeavesTheLessonsAsTheyWere)
+{
+    Submit();
+    ASSERT_TRUE(PlayUntil(IsHome));
+    const size_t lessons = LessonRepository::Instance().FindAll().size();
+    ASSERT_GT(lessons, 0U);
+    for (const QByteArray& body : CodelessAnswers) {
+        server.Answer("/api/lessons", 200, body);
+        LoadScene("SignInScene");
+        Submit();
+        ASSERT_TRUE(PlayUntil(IsHome)) << body.toStdString();
+        EXPECT_EQ(LessonRepository::Instance().FindAll().size(), lessons) << body.toStdString();
+    }
+    EXPECT_EQ(Logged("❌ Lỗi khi tải lesson"), CodelessAnswers.size());
+}

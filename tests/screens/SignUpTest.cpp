@@ -243,7 +243,7 @@ TEST_P(SignUpFaultTest, ToastsAndLeavesTheDialogOpenForAnotherTry)
 
     Repair();
     // A request that was only held has made its account by now.
-    server.Answer("/api/register", 200, R"({"data":{"email":"nguyetque@zor.example"}})");
+    server.Answer("/api/register", 200, R"({"code":0,"data":{"email":"nguyetque@zor.example"}})");
     Tap("Gửi đăng ký");
     EXPECT_TRUE(PlayUntil(IsHome));
 }

@@ -204,9 +204,10 @@ TEST_F(SplashSceneTest, AListReplacesItsTableUnlessItCannotBeStored)
 {
     SyncReferenceData();
     auto expected = TableSizes();
-    server.Answer("/api/grades3", 200, R"({"data":[{"id":1,"intro":"/unwanted","intro_version":"1"},{"id":1}]})");
+    server.Answer(
+        "/api/grades3", 200, R"({"code":0,"data":[{"id":1,"intro":"/unwanted","intro_version":"1"},{"id":1}]})");
     server.Answer("/api/thematic", 200, R"({"code":0,"data":null})");
-    server.Answer("/api/provinces", 200, R"({"data":[{"id":9,"name":"Chín"},{"id":4,"name":"Bốn"}]})");
+    server.Answer("/api/provinces", 200, R"({"code":0,"data":[{"id":9,"name":"Chín"},{"id":4,"name":"Bốn"}]})");
     AllowWarning("UNIQUE");
     StartUp();
     expected[2] = 0;
@@ -223,7 +224,7 @@ TEST_F(SplashSceneTest, APartFileThatFailsKeepsTheOldOneAndIsTriedAgain)
     SaveStore().Save("asset_grade_intro7", "9");
     const QJsonObject grade{{"id", 7}, {"intro", server.BaseUrl() + "/intro.mp4"}, {"intro_version", "2"},
         {"begin_version", "2"}, {"chapter", "/never"}, {"outro", "/never"}, {"outro_version", "0"}};
-    server.Answer("/api/grades3", 200, QJsonDocument(QJsonObject{{"data", QJsonArray{grade}}}).toJson());
+    server.Answer("/api/grades3", 200, QJsonDocument(QJsonObject{{"code", 0}, {"data", QJsonArray{grade}}}).toJson());
     server.Answer("/intro.mp4", 200, "the new clip");
     server.Cut("/intro.mp4", 4);
     StartUp();
@@ -266,15 +267,25 @@ TEST_P(SyncFaultTest, KeepsEveryTableAndGoesOn)
 }
 INSTANTIATE_TEST_SUITE_P(, SyncFaultTest, EveryRequestFault(), testing::PrintToStringParamName());
 
+TEST_F(SplashSceneTest, ListsThatSayNoCodeLeaveEveryTableAsItWas)
+{
+    SyncReferenceData();
+    const auto before = TableSizes();
+    for (const QByteArray& body : CodelessAnswers) {
+        for (const QString& path : ReferencePaths)
+            server.Answer("/api" + path, 200, body);
+        StartUp();
+        EXPECT_EQ(TableSizes(), before) << body.toStdString();
+    }
+}
+
 TEST_F(AppUpdateTest, GoesOnWhenThereIsNothingToInstall)
 {
     const std::vector<std::pair<Platform, QJsonObject>> cases{
         {Platform::Windows, {{"version", "3.0"}, {"open_url", "https://zor.example"}}},
         {Platform::Linux, {}},
         {Platform::MacOS, {{"filename", " "}}},
-        {Platform::Windows, {{"download_url", ""}, {"open_url", "file:///tmp/run.exe"}}},
-        {Platform::Windows, {{"download_url", ""}, {"open_url", "C:/run.exe"}}},
-        {Platform::Android, {{"download_url", ""}, {"open_url", "zor.example/new"}}},
+        {Platform::Windows, {{"download_url", ""}, {"open_url", " "}}},
     };
     server.Hold("/api/roles");
     for (const auto& [platform, changes] : cases) {
@@ -302,6 +313,24 @@ TEST_F(AppUpdateTest, AnyOtherVersionWithAPageOpensItAndQuits)
         EXPECT_TRUE(device.quit);
     }
     EXPECT_TRUE(secure.Requests().isEmpty());
+    EXPECT_TRUE(server.Requests(Demo::CataloguePath).isEmpty());
+}
+
+// Opening a local file could run it, and a one-letter scheme is a drive: such an address is left unopened, but the
+// update it stands for is required all the same.
+TEST_F(AppUpdateTest, AnAddressThatIsNoWebPageStillEndsTheAppButOpensNothing)
+{
+    const QStringList addresses{"file:///tmp/run.exe", "C:/run.exe", "zor.example/new", "/usr/bin/xterm", "run.exe"};
+    for (const QString& address : addresses) {
+        SCOPED_TRACE(address.toStdString());
+        Offer(Platform::Windows, {{"open_url", address}, {"download_url", "file://" + TempPath("run.exe")}});
+        ASSERT_TRUE(Shows("Bạn cần nâng cấp phiên bản mới để tiếp tục sử dụng dịch vụ."));
+        Tap("Cập nhật ngay");
+        EXPECT_TRUE(device.quit);
+        EXPECT_TRUE(device.openedUrls.isEmpty());
+    }
+    EXPECT_EQ(Logged("is no web page, and is not opened"), addresses.size());
+    EXPECT_TRUE(device.startedProcesses.isEmpty());
     EXPECT_TRUE(server.Requests(Demo::CataloguePath).isEmpty());
 }
 
@@ -352,6 +381,25 @@ TEST_F(AppUpdateTest, AnInstallerThatIsUnsafeOrMissingIsNeverStarted)
 
     Offer(Platform::MacOS, {{"required", true}});
     ASSERT_TRUE(Shows("Cập nhất thất bại. Vui lòng tải và cài đặt phiên bản mới nhất từ website."));
+    Tap("Đồng ý");
+    EXPECT_EQ(device.openedUrls, QStringList{settings.WebsiteUrl});
+    EXPECT_TRUE(device.quit && device.startedProcesses.isEmpty());
+}
+
+TEST_F(AppUpdateTest, ASignatureCheckThatNeverAnswersCountsAsFailed)
+{
+    device.signaturesAnswered = false;
+    Offer(Platform::Windows, {{"required", true}});
+    ASSERT_TRUE(Shows("Đang mở phiên bản cập nhật..."));
+    Advance(Device::SignatureCheckTimeout - 1s);
+    EXPECT_EQ(TextOf("messageLabel"), "Đang mở phiên bản cập nhật...");
+    EXPECT_FALSE(device.signatureCheckEnded);
+    Advance(1s);
+    EXPECT_TRUE(device.signatureCheckEnded);
+    ASSERT_TRUE(Shows("Cập nhất thất bại. Vui lòng tải và cài đặt phiên bản mới nhất từ website."));
+    EXPECT_FALSE(QFile::exists(Installer()));
+    // An answer that comes after all changes nothing.
+    device.AnswerSignatureCheck(true);
     Tap("Đồng ý");
     EXPECT_EQ(device.openedUrls, QStringList{settings.WebsiteUrl});
     EXPECT_TRUE(device.quit && device.startedProcesses.isEmpty());

@@ -1,6 +1,7 @@
 #include "services/StudyManager.h"
 
 #include "core/FileUtil.h"
+#include "core/ZipUtil.h"
 #include "data/Repositories.h"
 #include "platform/Scenes.h"
 #include "services/AppManager.h"
@@ -222,6 +223,24 @@ TEST_F(StudyManagerTest, AFailureOfTheDiskKeepsThePackage)
     EXPECT_TRUE(IsShown(CannotOpen));
     EXPECT_FALSE(study.LessonPlay());
     EXPECT_TRUE(FileUtil::FileExists(lesson.ZipPath()));
+}
+
+TEST_F(StudyManagerTest, ALessonThatWouldFillTheDiskIsNotOpenedAndKeepsItsPackage)
+{
+    WriteZip(lesson.ZipPath(), {{"config.json", R"({"parts":[]})"}, {"film.mp4", QByteArray(1 << 20, 'v')}});
+    device.freeDiskSpace = ZipUtil::FreeSpaceMargin + (1 << 20);
+    OpenCard();
+    Tap("BẮT ĐẦU");
+    Settle();
+    EXPECT_TRUE(IsShown(CannotOpen));
+    EXPECT_EQ(Logged("free on its disk"), 1);
+    EXPECT_FALSE(FileUtil::DirectoryExists(lesson.ExtractPath()));
+    EXPECT_TRUE(FileUtil::FileExists(lesson.ZipPath()));
+
+    device.freeDiskSpace.reset();
+    Advance(4s);
+    study.StartLesson();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::CurrentName() == "LessonScene"; }));
 }
 
 TEST_F(StudyManagerTest, AStartHappensOnceAndFindsThePlayDataInsideAWrappingFolder)

@@ -1,4 +1,4 @@
-// The five ways in which a request to the API goes wrong, for a test that runs once with each:
+// The six ways in which a request to the API goes wrong, for a test that runs once with each:
 //
 //     using MyFaultTest = WithRequestFault<MyTest>;
 //     INSTANTIATE_TEST_SUITE_P(, MyFaultTest, EveryRequestFault(), testing::PrintToStringParamName());
@@ -7,18 +7,36 @@
 #include "platform/Transfer.h"
 #include "support/AppTest.h"
 
-enum class RequestFault { Refused, TimedOut, Status500, NotJson, CodeNotZero };
+enum class RequestFault { Refused, TimedOut, Status500, NotJson, CodeNotZero, NoCode };
 
 inline auto EveryRequestFault()
 {
     using enum RequestFault;
-    return testing::Values(Refused, TimedOut, Status500, NotJson, CodeNotZero);
+    return testing::Values(Refused, TimedOut, Status500, NotJson, CodeNotZero, NoCode);
 }
 
 inline void PrintTo(RequestFault fault, std::ostream* out)
 {
-    *out << std::array{"Refused", "TimedOut", "Status500", "NotJson", "CodeNotZero"}.at(size_t(fault));
+    *out << std::array{"Refused", "TimedOut", "Status500", "NotJson", "CodeNotZero", "NoCode"}.at(size_t(fault));
 }
+
+// JSON that is no answer of the API, since it says no `code`: a proxy's, a maintenance page's, one whose code was lost.
+inline const QList<QByteArray> CodelessAnswers{
+    "{}",
+    R"({"status":"ok"})",
+    R"({"message":"x"})",
+    R"({"data":[]})",
+    R"({"status":"ok","data":[]})",
+    R"({"success":true,"message":"Thành công","data":[]})",
+    R"({"code":null,"data":[]})",
+    R"({"code":"","data":[]})",
+    R"({"code":"ok","data":[]})",
+    R"({"code":[0],"data":[]})",
+    R"({"Code":0,"data":[]})",
+    R"({"error":"Service Unavailable","status":503})",
+    R"({"html":"<html><body><h1>Hệ thống đang bảo trì</h1></body></html>"})",
+    R"({"title":"502 Bad Gateway","detail":"<hr><center>nginx</center>"})",
+};
 
 template <class Fixture>
 class WithRequestFault : public Fixture, public testing::WithParamInterface<RequestFault>
@@ -50,6 +68,10 @@ protected:
             server.Answer(path, 200,
                 QJsonDocument({{"code", 1}, {"message", FaultMessage}, {"error", FaultError}, {"data", QJsonArray()}})
                     .toJson());
+            break;
+        case RequestFault::NoCode:
+            server.Answer(path, 200,
+                QJsonDocument({{"status", "ok"}, {"message", FaultMessage}, {"data", QJsonArray()}}).toJson());
             break;
         }
     }

@@ -15,6 +15,11 @@ public:
     // Replaces the folder of files packed with the app.
     QString streamingAssets;
     bool signaturesValid = true;
+    // False: a check gives no answer until AnswerSignatureCheck.
+    bool signaturesAnswered = true;
+    bool signatureCheckEnded = false;
+    // Replaces the free space of every file system.
+    std::optional<qint64> freeDiskSpace;
 
     QStringList openedUrls;
     // Each is the program followed by its arguments.
@@ -43,10 +48,14 @@ public:
         startedProcesses << (QStringList(program) + arguments);
         return true;
     }
-    void VerifySignature(const QString& path, std::function<void(bool)> onChecked) override
+    void AnswerSignatureCheck(bool valid)
     {
-        checkedSignatures << path;
-        onChecked(signaturesValid);
+        if (auto answer = std::exchange(_heldSignatureCheck, {}))
+            answer(valid);
+    }
+    qint64 FreeDiskSpace(const QString& path) const override
+    {
+        return freeDiskSpace.value_or(Device::FreeDiskSpace(path));
     }
     void SetFullScreen(bool wanted) override { fullScreen = wanted; }
     void KeepScreenAwake(bool awake) override { screenAwake = awake; }
@@ -54,6 +63,19 @@ public:
 
 protected:
     QString DataLocation() const override { return home + "/data"; }
+    std::function<void()> StartSignatureCheck(const QString& path, std::function<void(bool)> onChecked) override
+    {
+        checkedSignatures << path;
+        signatureCheckEnded = false;
+        if (signaturesAnswered)
+            onChecked(signaturesValid);
+        else
+            _heldSignatureCheck = std::move(onChecked);
+        return [this] { signatureCheckEnded = true; };
+    }
+
+private:
+    std::function<void(bool)> _heldSignatureCheck;
 };
 
 class MemoryCredentials : public CredentialStore

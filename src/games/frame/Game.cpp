@@ -63,9 +63,7 @@ QString Game::PartFile(const QString& name)
     const LessonPart* part = LessonScene::Instance->GetCurrentPart();
     if (!part || StringUtil::IsNullOrEmpty(name))
         return {};
-    // A name may reach into another part's folder, but not out of the lesson's.
-    const QString relative = part->path.isEmpty() ? name : part->path + '/' + name;
-    return FileUtil::Confine(StudyManager::Instance->LessonPlay()->path, relative).value_or(QString());
+    return StudyManager::Instance->LessonPlay()->PartFile(*part, name).value_or(QString());
 }
 
 void Game::Enqueue(std::function<Routine()> load)

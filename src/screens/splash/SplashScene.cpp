@@ -106,9 +106,13 @@ Routine SplashScene::CheckVersion()
     co_await request;
     const auto entry = EntryForThisDevice(request.ResponseData().value_or(UpdateLoad()));
     const bool outdated = entry && entry->version != AppConstants::AppVersion;
-    if (outdated && IsPageAddress(entry->open_url.trimmed())) {
-        AlertAndQuit(
-            "Bạn cần nâng cấp phiên bản mới để tiếp tục sử dụng dịch vụ.", "Cập nhật ngay", entry->open_url.trimmed());
+    if (outdated && !StringUtil::IsNullOrEmpty(entry->open_url)) {
+        // The update is required whatever the address; only one that is no page is not opened.
+        const QString page = entry->open_url.trimmed();
+        if (!IsPageAddress(page))
+            Log::Warning(QString("The update's address '%1' is no web page, and is not opened.").arg(page));
+        AlertAndQuit("Bạn cần nâng cấp phiên bản mới để tiếp tục sử dụng dịch vụ.", "Cập nhật ngay",
+            IsPageAddress(page) ? page : QString());
     } else if (outdated && !StringUtil::IsNullOrEmpty(entry->download_url)
         && !StringUtil::IsNullOrEmpty(entry->filename)) {
         BeginProgress("Đang tải phiên bản cập nhật...");

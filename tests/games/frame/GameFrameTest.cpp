@@ -1,5 +1,8 @@
+#include "games/find-picture/FindPictureGame.h"
 #include "games/frame/GameLoaders.h"
 #include "games/frame/Questions.h"
+#include "games/quiz-mn/QuizMNGame.h"
+#include "services/AudioManager.h"
 #include "support/LessonTest.h"
 
 namespace {
@@ -41,6 +44,52 @@ TEST_F(GameFrameTest, ArrowsActWhenPressedAndPageKeysWhenReleased)
     // The slides act on a release, but not on that of a press they never saw.
     KeyUp(Qt::Key_Right);
     EXPECT_EQ(Scene().PartType(), LessonPartType::PHOTO_SLIDE);
+}
+
+// The picture quiz, the music quiz and find the picture, in folders that their author began with a "/".
+TEST_F(GameFrameTest, APartFolderBegunWithASlashKeepsItsPicturesAndSounds)
+{
+    AddPart("7",
+        {{"a.json", R"({"data":[{"q":"Màu gì?","a":["red.png","blue.png"],"r":"red.png","audio":"q.ogg"}]})"},
+            {"red.png", Png(Qt::red)}, {"blue.png", Png(Qt::blue)}, {"q.ogg", Media("tone.ogg")}});
+    AddPart("8",
+        {{"a.json", R"({"data":[{"q":"Bài gì?","a":["x","y"],"r":"1","audio":"q.ogg"}]})"},
+            {"q.ogg", Media("tone.ogg")}});
+    AddPart("1",
+        {{"a.json", R"({"data":[{"q":"Tranh gì?","a":["x","y"],"r":"1","image":"picture.png"},
+            {"q":"Một","a":["x","y"],"r":"1"}]})"},
+            {"picture.png", Png()}});
+    AddSlide();
+    for (QString& part : parts)
+        part.replace(R"("path":")", R"("path":"/)");
+    PlayLesson();
+
+    const auto questionSounds = [](const QString& folder) {
+        Tap("Nghe lại câu hỏi");
+        const AudioSource* question = AudioManager::Instance->MusicChannel(2);
+        EXPECT_TRUE(question && question->IsPlaying() && question->Clip()->Path().endsWith(folder + "/q.ogg"));
+        // It is no part music: the part has no music buttons, and its channels are silent.
+        EXPECT_FALSE(IsShown("Nhạc 1"));
+        const AudioSource* music = AudioManager::Instance->MusicChannel(0);
+        EXPECT_FALSE(music && music->IsPlaying());
+    };
+    for (const AnswerItem* cell : std::as_const(Find<QuizMNGame>()->boxAnswer->items)) {
+        if (cell->IsActive()) {
+            const SpritePtr picture = qobject_cast<const PictureAnswerItem*>(cell)->image->GetSprite();
+            EXPECT_TRUE(picture && picture->Path().endsWith("/part0/" + cell->Data().answer))
+                << cell->Data().answer.toStdString();
+        }
+    }
+    questionSounds("/part0");
+    Press(Qt::Key_Right);
+    Settle();
+    ASSERT_EQ(PartIndex(), 1);
+    questionSounds("/part1");
+    Press(Qt::Key_Right);
+    Settle();
+    ASSERT_EQ(PartIndex(), 2);
+    const SpritePtr picture = Find<FindPictureGame>()->mainImagePicture->GetSprite();
+    EXPECT_TRUE(picture && picture->Path().endsWith("/part2/picture.png"));
 }
 
 TEST_F(GameFrameTest, AGameWithoutALayoutIsSkipped)
