@@ -72,6 +72,84 @@ TEST_F(OutlineTest, KeepsTouchesFromTheSlidesAndShowsTheCurrentEntry)
     EXPECT_TRUE(IsShown("menuButton"));
 }
 
+// Far down a long lesson, each way of scrolling brings the first entry back into full view, below the header, where a
+// tap on it goes back to the first part.
+TEST_F(OutlineTest, TakesTheTeacherBackToTheFirstPartFromFarDownTheList)
+{
+    for (int i = 0; i < 25; ++i)
+        AddSlide(QString(R"("outline":"%1. Phần %1")").arg(i + 1));
+    PlayLesson();
+    const auto isWhole = [](const OutlineItem* entry) {
+        const QQuickItem* list = FindItem("outlineList");
+        const QRectF box = entry->mapRectToItem(list, entry->boundingRect());
+        const double headerBottom
+            = FindItem("Mục lục")->mapRectToItem(list, FindItem("Mục lục")->boundingRect()).bottom();
+        return entry->isVisible() && box.top() >= std::max(0.0, headerBottom) && box.bottom() <= list->height();
+    };
+    const auto listSpot = [](double share) {
+        const QQuickItem* list = FindItem("outlineList");
+        return list->mapToScene({list->width() / 2, list->height() * share}).toPoint();
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"wheel", [&] { Wheel(listSpot(0.5), 25); }},
+        {"drag",
+            [&] {
+                for (int i = 0; i < 4; ++i)
+                    Drag(listSpot(0.1), listSpot(0.9));
+            }},
+        {"swipe",
+            [&] {
+                for (int i = 0; i < 4; ++i)
+                    Swipe(listSpot(0.1), listSpot(0.9));
+            }},
+        {"keys",
+            [&] {
+                for (int i = 0; i < 3; ++i) {
+                    Press(Qt::Key_Up);
+                    EXPECT_TRUE(Entries()[22 - i]->hasActiveFocus() && isWhole(Entries()[22 - i])) << i;
+                }
+                Press(Qt::Key_Home);
+                EXPECT_TRUE(Entries()[0]->hasActiveFocus());
+            }},
+    };
+    for (const QSize size : {QSize(1280, 720), QSize(1024, 768)}) {
+        Resize(size.width(), size.height());
+        for (const auto& [name, scroll] : ways) {
+            SCOPED_TRACE(testing::Message() << name << " at " << size.width() << " x " << size.height());
+            Scene().JumpToPart(23);
+            Advance(0.5s);
+            Open();
+            EXPECT_TRUE(isWhole(Entries()[23]));
+            EXPECT_FALSE(isWhole(Entries()[0]));
+            Screenshot("outline-far-down");
+            scroll();
+            Advance(1s);
+            EXPECT_TRUE(isWhole(Entries()[0]));
+            Screenshot(QString("outline-back-by-") + name);
+            Tap(Entries()[0]);
+            EXPECT_EQ(PartIndex(), 0);
+            EXPECT_FALSE(Outline().IsShowing());
+            Advance(0.5s);
+        }
+    }
+}
+
+// The list never scrolls past its ends: the last part's entry sits at the bottom, with nothing below it.
+TEST_F(OutlineTest, ShowsTheLastEntryAtTheBottomOfTheList)
+{
+    for (int i = 0; i < 25; ++i)
+        AddSlide(QString(R"("outline":"Phần %1")").arg(i + 1));
+    PlayLesson();
+    Scene().JumpToPart(24);
+    Open();
+    const QQuickItem* list = FindItem("outlineList");
+    const OutlineItem* last = Entries().last();
+    EXPECT_EQ(last->mapRectToItem(list, last->boundingRect()).bottom(), list->height());
+    Wheel(CentreOf(list), -3);
+    Advance(1s);
+    EXPECT_EQ(last->mapRectToItem(list, last->boundingRect()).bottom(), list->height());
+}
+
 TEST_F(OutlineTest, IsGoneWithItsButtonAtTheOutro)
 {
     AddSlide();

@@ -11,6 +11,7 @@
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <mutex>
 #include <thread>
@@ -337,6 +338,19 @@ void AppTest::Drag(QPoint from, QPoint to)
         QTest::mouseMove(Window(), from + (to - from) * step / StrokeSteps);
     QTest::mouseRelease(Window(), Qt::LeftButton, {}, to);
     Settle();
+}
+
+void AppTest::Wheel(QPoint position, int notches)
+{
+    Hover(position);
+    const QPoint global = Window()->mapToGlobal(position);
+    for (int turned = 0; turned < std::abs(notches); ++turned) {
+        QWheelEvent notch(position, global, {},
+            {0, notches > 0 ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, {},
+            Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(Window(), &notch);
+        Settle();
+    }
 }
 
 void AppTest::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)

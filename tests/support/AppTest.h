@@ -97,6 +97,9 @@ protected:
     static void Touch(QPoint position) { Swipe(position, position); }
     static void Swipe(QPoint from, QPoint to);
     static void Drag(QPoint from, QPoint to);
+    // Turns a mouse wheel over the place by whole notches, one right after the other as a quick turn sends them.
+    // Positive turns it away from the user, which scrolls up.
+    static void Wheel(QPoint position, int notches);
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     static void KeyDown(Qt::Key key);
     static void KeyUp(Qt::Key key);

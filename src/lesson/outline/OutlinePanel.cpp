@@ -94,6 +94,9 @@ void OutlinePanel::Hide()
 {
     if (!std::exchange(_isShowing, false))
         return;
+    // The keys start from the current part again at the next opening.
+    for (OutlineItem* item : std::as_const(_items))
+        item->setFocus(false);
     Slide(panel, closedX);
     UpdateStatus();
 }
@@ -108,6 +111,28 @@ void OutlinePanel::UpdateStatus()
 {
     outboundButton->SetActive(_isShowing);
     LessonScene::Instance->menuButton->SetActive(!_isShowing);
+}
+
+bool OutlinePanel::InterceptKey(const KeyEvent& key)
+{
+    static const QList<Qt::Key> keys{Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
+    if (!_isShowing || !keys.contains(key.key))
+        return false;
+    // From the focused entry, else from the current part's.
+    const auto has = [&](auto condition) { return std::find_if(_items.cbegin(), _items.cend(), condition); };
+    auto from = has([](const OutlineItem* item) { return item->hasActiveFocus(); });
+    if (from == _items.cend())
+        from = has([](const OutlineItem* item) { return item->check->IsActive(); });
+    const qsizetype at = from == _items.cend() ? -1 : from - _items.cbegin();
+    const qsizetype last = _items.size() - 1;
+    qsizetype to = key.key == Qt::Key_Home ? 0 : last;
+    if (key.key == Qt::Key_Up)
+        to = at < 0 ? last : at - 1;
+    else if (key.key == Qt::Key_Down)
+        to = at + 1;
+    if (to >= 0 && to <= last)
+        _items[to]->forceActiveFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void OutlinePanel::OnHomeClick()

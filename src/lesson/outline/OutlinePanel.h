@@ -64,6 +64,12 @@ public:
     Q_INVOKABLE void SettingbtnClick();
     Q_INVOKABLE void ClosebtnClick() { settingModal->SetActive(false); }
 
+protected:
+    void OnCreate() override { ListenToInput(); }
+    // While it is open, the arrows up and down, home and end move the focus through the entries, and return or space
+    // jumps to the focused one. The keys of the remote stay with the part.
+    bool InterceptKey(const KeyEvent& key) override;
+
 private:
     QList<OutlineItem*> _items;
     bool _isShowing = false;

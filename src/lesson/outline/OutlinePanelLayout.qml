@@ -65,6 +65,7 @@ OutlinePanel {
 
             ScrollView {
                 id: list
+                objectName: "outlineList"
                 anchors { fill: parent; leftMargin: 3 * Theme.gap; topMargin: 152; bottomMargin: 144 }
                 contentHeight: entries.height
 
