@@ -49,9 +49,9 @@ protected:
     bool _awaitingStart = false;
     int _slideSleepDuration = 0;
     Task _advanceRoutine;
-    // Where the finger came down. A subclass clears it when a control has taken the touch for itself.
-    std::optional<QPointF> _startTouchPosition;
 
 private:
+    // Where the finger came down. A touch that a control took is no swipe, whatever it moved.
+    std::optional<QPointF> _startTouchPosition;
     bool _firstLoad = true;
 };
