@@ -59,6 +59,70 @@ TEST_F(PhotoSlideTest, KeysButtonsAndSwipesTurnThePagesInNumberOrder)
     EXPECT_EQ(PartIndex(), 0);
 }
 
+// A teacher who presses on and at once back, to correct herself, stays in the part: while a picture fades in, the
+// slideshow takes no move, and not the one past either end.
+TEST_F(PhotoSlideTest, AMoveDuringTheFadeChangesNothingAtTheEndsToo)
+{
+    PlaySlides(3);
+    const std::pair<std::function<void()>, std::function<void()>> corrections[] = {
+        {[] { Press(Qt::Key_Right); }, [] { Press(Qt::Key_Left); }},
+        {[] { Tap("nextButton"); }, [] { Tap("prevButton"); }},
+        {[] {
+             Swipe({600, 300}, {450, 300});
+         },
+            [] {
+                Swipe({450, 300}, {600, 300});
+            }},
+    };
+    for (const auto& [on, back] : corrections) {
+        on();
+        Advance(0.1s);
+        back();
+        Advance(1s);
+        EXPECT_EQ(PartIndex(), 1);
+        EXPECT_EQ(ShownPage(), 1);
+        Press(Qt::Key_Left);
+        Advance(1s);
+        ASSERT_EQ(ShownPage(), 0);
+    }
+
+    Press(Qt::Key_Right);
+    Advance(1s);
+    Press(Qt::Key_Right);
+    Advance(1s);
+    ASSERT_EQ(ShownPage(), 2);
+    Press(Qt::Key_Left);
+    Advance(0.1s);
+    Press(Qt::Key_Right);
+    Advance(1s);
+    EXPECT_EQ(PartIndex(), 1);
+    EXPECT_EQ(ShownPage(), 1);
+    Press(Qt::Key_Right);
+    Advance(1s);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(PartIndex(), 2);
+}
+
+// A press that the fade ignored still starts the picture's wait again, or a part whose pictures are shorter than
+// the fade would stop turning.
+TEST_F(PhotoSlideTest, APressTheFadeIgnoredRestartsTheWait)
+{
+    // Two seconds a picture.
+    PlaySlides(4, R"("display_countdown":1,"type_countdown":1,"display_timer":8)");
+    Advance(4.2s);
+    ASSERT_TRUE(IsShown("slideCountDownPanel"));
+    Press(Qt::Key_Right);
+    Advance(0.1s);
+    Press(Qt::Key_Left);
+    Advance(1.95s);
+    const UIPhotoSlide* slideshow = PhotoSlidePanel::Instance->uiPhotoSlide;
+    EXPECT_EQ(slideshow->CurrentPage(), 1);
+    EXPECT_FALSE(slideshow->IsMoving());
+    Advance(0.5s);
+    EXPECT_EQ(ShownPage(), 2);
+    EXPECT_EQ(PartIndex(), 1);
+}
+
 TEST_F(PhotoSlideTest, ATimedPartTurnsItsOwnPagesAndEnds)
 {
     PlaySlides(6, R"("display_countdown":1,"type_countdown":1,"display_timer":30)");

@@ -53,8 +53,11 @@ TEST_F(PagedViewTest, TurnsOnePageAtATimeAndReportsBothEnds)
     slide->PrevPage(true);
     EXPECT_EQ(ends, QList({1, 0}));
 
+    // The page being left is still current while the fade runs: neither a second move nor one back counts, and
+    // neither is one past the first page.
     slide->NextPage(true);
     slide->NextPage(true);
+    slide->PrevPage(true);
     Advance(0.35s);
     EXPECT_EQ(slide->CurrentPage(), 0);
     Advance(1s);
@@ -65,6 +68,12 @@ TEST_F(PagedViewTest, TurnsOnePageAtATimeAndReportsBothEnds)
     for (const int index : {2, -1, 3})
         slide->JumpToPage(index, false);
     EXPECT_EQ(MarkedDot(slide), 2);
+    slide->PrevPage(true);
+    slide->NextPage(true);
+    Advance(1s);
+    EXPECT_EQ(slide->CurrentPage(), 1);
+    EXPECT_EQ(ends, QList({1, 0}));
+    slide->JumpToPage(2, false);
     slide->NextPage(true);
     EXPECT_EQ(ends, QList({1, 0, 1}));
 }

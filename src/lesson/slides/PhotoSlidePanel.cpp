@@ -40,6 +40,8 @@ void PhotoSlidePanel::UpdateSleepDuration(int duration)
 
 void PhotoSlidePanel::NextPage()
 {
+    if (IgnoresMove())
+        return;
     const bool turns = uiPhotoSlide->HasNextPage();
     uiPhotoSlide->NextPage(true);
     if (turns)
@@ -48,6 +50,8 @@ void PhotoSlidePanel::NextPage()
 
 void PhotoSlidePanel::PrevPage()
 {
+    if (IgnoresMove())
+        return;
     const bool turns = uiPhotoSlide->HasPrevPage();
     uiPhotoSlide->PrevPage(true);
     if (turns)

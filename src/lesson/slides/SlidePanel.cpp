@@ -65,6 +65,14 @@ void SlidePanel::RestartWait()
         DelayNextPage();
 }
 
+bool SlidePanel::IgnoresMove()
+{
+    if (!uiPhotoSlide->IsMoving())
+        return false;
+    RestartWait();
+    return true;
+}
+
 void SlidePanel::StartCountdown()
 {
     SlideCountDownPanel* countdown = LessonScene::Instance->slideCountDownPanel;

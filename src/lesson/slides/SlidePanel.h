@@ -33,6 +33,9 @@ protected:
     void DelayNextPage();
     // After a move: the next page's wait starts again, once the timed slideshow has started.
     void RestartWait();
+    // While the slideshow cross-fades it takes no move, past its ends neither, and nor does the panel, which would
+    // otherwise run ahead of the picture on screen. True then, and the wait starts again all the same.
+    bool IgnoresMove();
     // Shows the countdown, running from the whole time, and starts the first picture's wait.
     void StartCountdown();
 

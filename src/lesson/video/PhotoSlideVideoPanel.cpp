@@ -131,19 +131,9 @@ void PhotoSlideVideoPanel::BeginTiming()
         StartCountdown();
 }
 
-// During a cross-fade the slideshow takes no other move, and so neither does the list, which would otherwise run
-// ahead of the picture on screen. The wait starts again all the same.
-bool PhotoSlideVideoPanel::TurnsPicture()
-{
-    if (!uiPhotoSlide->IsMoving())
-        return false;
-    RestartWait();
-    return true;
-}
-
 void PhotoSlideVideoPanel::NextPage()
 {
-    if (TurnsPicture())
+    if (IgnoresMove())
         return;
     const int index = CurrentIndex();
     if (index == lessonFiles.size() - 1) {
@@ -155,7 +145,7 @@ void PhotoSlideVideoPanel::NextPage()
 
 void PhotoSlideVideoPanel::PrevPage()
 {
-    if (TurnsPicture())
+    if (IgnoresMove())
         return;
     const int index = CurrentIndex();
     if (index <= 0) {

@@ -57,7 +57,6 @@ private:
     void MoveTo(int index);
     void ShowPicture();
     void BeginTiming();
-    bool TurnsPicture();
     Routine LoadDots();
 
     QStringList lessonFiles;

@@ -81,9 +81,12 @@ void PagedView::JumpToPage(int index, bool animated)
     _move = Play(MoveTo(index)).OnComplete([this, index] { RestOn(index); });
 }
 
+// While a move runs the current page is still the one it leaves, so a press then is not one past the end.
 void PagedView::NextPage(bool animated)
 {
     // The callback is copied: moving to another part may assign a new one.
+    if (IsMoving())
+        return;
     if (HasNextPage())
         JumpToPage(_currentPage + 1, animated);
     else if (const DidMovePageCallback report = EndCallback())
@@ -92,6 +95,8 @@ void PagedView::NextPage(bool animated)
 
 void PagedView::PrevPage(bool animated)
 {
+    if (IsMoving())
+        return;
     if (HasPrevPage())
         JumpToPage(_currentPage - 1, animated);
     else if (const DidMovePageCallback report = EndCallback())

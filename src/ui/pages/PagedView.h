@@ -33,7 +33,7 @@ public:
     void SetDotInactiveSprite(const QString& path);
     void UpdatePageDot();
 
-    // Ignored during an animated move. A view that is not on screen moves at once.
+    // Ignored during an animated move, the ends' report too. A view that is not on screen moves at once.
     void JumpToPage(int index, bool animated);
     void NextPage(bool animated);
     void PrevPage(bool animated);
