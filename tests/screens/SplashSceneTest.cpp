@@ -305,7 +305,9 @@ TEST_F(AppUpdateTest, AnyOtherVersionWithAPageOpensItAndQuits)
 {
     QStringList versions{"3.0.0", "2.9", "3.0 ", ""};
     for (const Platform platform : Systems) {
-        const QString page = platform == Platform::Android ? "market://details?id=zor" : "https://zor.example/new";
+        const QString page = platform == Platform::Android ? "market://details?id=zor"
+            : platform == Platform::IOS                    ? "itms-apps://apps.apple.com/app/id1"
+                                                           : "https://zor.example/new";
         Offer(platform, {{"version", versions.takeFirst()}, {"open_url", page}});
         ASSERT_TRUE(Shows("Bạn cần nâng cấp phiên bản mới để tiếp tục sử dụng dịch vụ."));
         Tap("Cập nhật ngay");
@@ -316,20 +318,37 @@ TEST_F(AppUpdateTest, AnyOtherVersionWithAPageOpensItAndQuits)
     EXPECT_TRUE(server.Requests(Demo::CataloguePath).isEmpty());
 }
 
-// Opening a local file could run it, and a one-letter scheme is a drive: such an address is left unopened, but the
-// update it stands for is required all the same.
+// Only a web page, or a phone's own store, is opened: any other scheme could run a file, reach a share or start a
+// program. Such an address is left unopened, but the update it stands for is required all the same.
 TEST_F(AppUpdateTest, AnAddressThatIsNoWebPageStillEndsTheAppButOpensNothing)
 {
-    const QStringList addresses{"file:///tmp/run.exe", "C:/run.exe", "zor.example/new", "/usr/bin/xterm", "run.exe"};
-    for (const QString& address : addresses) {
+    const std::pair<Platform, QString> addresses[] = {
+        {Platform::Windows, "file:///tmp/run.exe"},
+        {Platform::Windows, "C:/run.exe"},
+        {Platform::Windows, "zor.example/new"},
+        {Platform::MacOS, "/usr/bin/xterm"},
+        {Platform::Windows, "run.exe"},
+        {Platform::Windows, "smb://share.example/run.exe"},
+        {Platform::Windows, "ms-msdt:/id PCWDiagnostic"},
+        {Platform::Windows, "search-ms:query=run&crumb=location:\\\\share.example"},
+        {Platform::MacOS, "javascript:alert(1)"},
+        {Platform::Windows, "data:text/html,<script>alert(1)</script>"},
+        {Platform::MacOS, "ftp://files.example/zor.pkg"},
+        {Platform::Windows, "localhost:8080/x"},
+        {Platform::Windows, "https:///no-host"},
+        {Platform::Windows, "market://details?id=zor"},
+        {Platform::Android, "itms-apps://apps.apple.com/app/id1"},
+        {Platform::IOS, "market://details?id=zor"},
+    };
+    for (const auto& [platform, address] : addresses) {
         SCOPED_TRACE(address.toStdString());
-        Offer(Platform::Windows, {{"open_url", address}, {"download_url", "file://" + TempPath("run.exe")}});
+        Offer(platform, {{"open_url", address}, {"download_url", "file://" + TempPath("run.exe")}});
         ASSERT_TRUE(Shows("Bạn cần nâng cấp phiên bản mới để tiếp tục sử dụng dịch vụ."));
         Tap("Cập nhật ngay");
         EXPECT_TRUE(device.quit);
         EXPECT_TRUE(device.openedUrls.isEmpty());
     }
-    EXPECT_EQ(Logged("is no web page, and is not opened"), addresses.size());
+    EXPECT_EQ(Logged("is no web page, and is not opened"), std::size(addresses));
     EXPECT_TRUE(device.startedProcesses.isEmpty());
     EXPECT_TRUE(server.Requests(Demo::CataloguePath).isEmpty());
 }

@@ -35,11 +35,24 @@ std::optional<PlatformUpdateLoad> EntryForThisDevice(const UpdateLoad& document)
     return {};
 }
 
-// A web page or a store's page. Opening a local file could run it, and a one-letter scheme is a drive.
+// A web page, or on a phone its store's page. The system's opener would hand any other scheme to whatever program
+// claims it: a file or a share to run, a search, a script.
 bool IsPageAddress(const QString& address)
 {
-    const QUrl url(address);
-    return url.scheme().size() > 1 && !url.isLocalFile();
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    if (!url.isValid())
+        return false;
+    if (scheme == "http" || scheme == "https")
+        return !url.host().isEmpty();
+    switch (Device::Current().Identity()) {
+    case Platform::Android:
+        return scheme == "market";
+    case Platform::IOS:
+        return scheme == "itms-apps";
+    default:
+        return false;
+    }
 }
 
 bool IsSafeInstaller(const PlatformUpdateLoad& platform)
