@@ -70,7 +70,7 @@ void RefuseWhatDoesNotFit(const std::vector<zip_uint64_t>& sizes, const QString&
         needed = std::min(Most, needed + std::min(Most, size));
     const qint64 free = Device::Current().FreeDiskSpace(outputFolder);
     if (free >= 0 && qint64(needed) > free - ZipUtil::FreeSpaceMargin) {
-        throw ZipError(ZipError::Cause::Disk,
+        throw ZipError(ZipError::Cause::NoRoom,
             QString("Cannot unpack '%1': its %2 bytes would leave less than %3 free on its disk, which has %4")
                 .arg(zipFile)
                 .arg(needed)

@@ -11,8 +11,10 @@ public:
     enum class Cause {
         // The zip is missing, damaged or names a place outside the folder: only another copy can help.
         BrokenPackage,
-        // Reading or writing failed, as on a full disk. The zip may be sound.
+        // Reading or writing failed. The zip may be sound.
         Disk,
+        // The disk has too little room for what the zip holds, and nothing was written. The zip may be sound.
+        NoRoom,
     };
 
     ZipError(Cause cause, const QString& message)
@@ -22,6 +24,7 @@ public:
     }
 
     bool IsBrokenPackage() const { return _cause == Cause::BrokenPackage; }
+    bool IsNoRoom() const { return _cause == Cause::NoRoom; }
 
 private:
     Cause _cause;
@@ -40,7 +43,7 @@ enum class Written {
 constexpr qint64 FreeSpaceMargin = qint64(256) << 20;
 
 // Writes every entry below the folder, as a plain file or folder. Throws a ZipError, and leaves what it had written by
-// then: at once, as a fault of the disk, when the sizes that the entries state would leave less than FreeSpaceMargin,
+// then: at once, as a disk without room, when the sizes that the entries state would leave less than FreeSpaceMargin,
 // and as a broken package when an entry holds more than its size. Safe on any thread.
 void ExtractZip(const QString& zipFile, const QString& outputFolder, Written written = Written::InCache);
 

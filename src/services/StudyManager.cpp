@@ -122,7 +122,9 @@ StudyManager::Unpacking StudyManager::Unpack(const QString& zipPath, const QStri
         return Unpacking::Done;
     } catch (const ZipError& error) {
         Log::Warning(error.what());
-        return error.IsBrokenPackage() ? Unpacking::BrokenPackage : Unpacking::DiskFailure;
+        return error.IsBrokenPackage() ? Unpacking::BrokenPackage
+            : error.IsNoRoom()         ? Unpacking::NoRoom
+                                       : Unpacking::DiskFailure;
     }
 }
 
@@ -159,7 +161,11 @@ void StudyManager::FinishStart(Unpacking outcome)
         FileUtil::DeleteDirectory(start.lesson.ExtractPath(), true);
     if (outcome == Unpacking::BrokenPackage)
         FileUtil::DeleteFile(start.lesson.ZipPath());
-    if (outcome != Unpacking::Done && !start.calledOff)
+    // Downloading again cannot make room: the package is kept, and would be refused again.
+    if (outcome == Unpacking::NoRoom && !start.calledOff)
+        ToastManager::Instance->Show(
+            "Không đủ dung lượng trống để mở bài học. Hãy giải phóng bộ nhớ của máy rồi thử lại.");
+    else if (outcome != Unpacking::Done && !start.calledOff)
         ToastManager::Instance->Show("Không thể mở bài học. Vui lòng tải lại.");
 }
 

@@ -44,7 +44,7 @@ protected:
 
 private:
     // A failure is the disk's until the package is known to be at fault.
-    enum class Unpacking { DiskFailure, BrokenPackage, Done };
+    enum class Unpacking { DiskFailure, NoRoom, BrokenPackage, Done };
 
     struct Download
     {

@@ -23,7 +23,7 @@ protected:
             ZipUtil::ExtractZip(package, out);
             return "nothing";
         } catch (const ZipError& error) {
-            return error.IsBrokenPackage() ? "broken package" : "disk";
+            return error.IsBrokenPackage() ? "broken package" : error.IsNoRoom() ? "no room" : "disk";
         }
     }
 
@@ -178,7 +178,7 @@ TEST_F(FilesTest, APackageThatWouldFillTheDiskIsRefusedBeforeAnythingIsWritten)
     WriteZip(package, {{"a.png", QByteArray(600'000, 'a')}, {"b/c.mp4", QByteArray(400'000, 'c')}});
     const qint64 room = ZipUtil::FreeSpaceMargin + 1'000'000;
     device.freeDiskSpace = room - 1;
-    EXPECT_EQ(Unpack(), "disk");
+    EXPECT_EQ(Unpack(), "no room");
     EXPECT_FALSE(FileUtil::DirectoryExists(out));
     device.freeDiskSpace = room;
     EXPECT_EQ(Unpack(), "nothing");

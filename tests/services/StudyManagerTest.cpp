@@ -232,7 +232,9 @@ TEST_F(StudyManagerTest, ALessonThatWouldFillTheDiskIsNotOpenedAndKeepsItsPackag
     OpenCard();
     Tap("BẮT ĐẦU");
     Settle();
-    EXPECT_TRUE(IsShown(CannotOpen));
+    EXPECT_TRUE(IsShown("Không đủ dung lượng trống để mở bài học. Hãy giải phóng bộ nhớ của máy rồi thử lại."));
+    Screenshot("no-room");
+    EXPECT_FALSE(IsShown(CannotOpen));
     EXPECT_EQ(Logged("free on its disk"), 1);
     EXPECT_FALSE(FileUtil::DirectoryExists(lesson.ExtractPath()));
     EXPECT_TRUE(FileUtil::FileExists(lesson.ZipPath()));
