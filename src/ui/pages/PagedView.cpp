@@ -84,9 +84,9 @@ void PagedView::JumpToPage(int index, bool animated)
 // While a move runs the current page is still the one it leaves, so a press then is not one past the end.
 void PagedView::NextPage(bool animated)
 {
-    // The callback is copied: moving to another part may assign a new one.
     if (IsMoving())
         return;
+    // The callback is copied: moving to another part may assign a new one.
     if (HasNextPage())
         JumpToPage(_currentPage + 1, animated);
     else if (const DidMovePageCallback report = EndCallback())
