@@ -319,36 +319,54 @@ TEST_F(AppUpdateTest, AnyOtherVersionWithAPageOpensItAndQuits)
 }
 
 // Only a web page, or a phone's own store, is opened: any other scheme could run a file, reach a share or start a
-// program. Such an address is left unopened, but the update it stands for is required all the same.
-TEST_F(AppUpdateTest, AnAddressThatIsNoWebPageStillEndsTheAppButOpensNothing)
+// program. The address is read as loosely as the opener reads it, so a space or a stray mark decides nothing. An
+// address left unopened still stands for an update that is required.
+TEST_F(AppUpdateTest, OnlyAWebPageOrThePhonesOwnStoreIsOpenedAndTheAppEndsEitherWay)
 {
-    const std::pair<Platform, QString> addresses[] = {
-        {Platform::Windows, "file:///tmp/run.exe"},
-        {Platform::Windows, "C:/run.exe"},
-        {Platform::Windows, "zor.example/new"},
-        {Platform::MacOS, "/usr/bin/xterm"},
-        {Platform::Windows, "run.exe"},
-        {Platform::Windows, "smb://share.example/run.exe"},
-        {Platform::Windows, "ms-msdt:/id PCWDiagnostic"},
-        {Platform::Windows, "search-ms:query=run&crumb=location:\\\\share.example"},
-        {Platform::MacOS, "javascript:alert(1)"},
-        {Platform::Windows, "data:text/html,<script>alert(1)</script>"},
-        {Platform::MacOS, "ftp://files.example/zor.pkg"},
-        {Platform::Windows, "localhost:8080/x"},
-        {Platform::Windows, "https:///no-host"},
-        {Platform::Windows, "market://details?id=zor"},
-        {Platform::Android, "itms-apps://apps.apple.com/app/id1"},
-        {Platform::IOS, "market://details?id=zor"},
+    constexpr bool Opened = true, NotOpened = false;
+    const std::tuple<Platform, QString, bool> addresses[] = {
+        {Platform::Windows, "file:///tmp/run.exe", NotOpened},
+        {Platform::Windows, "C:/run.exe", NotOpened},
+        {Platform::Windows, "zor.example/new", NotOpened},
+        {Platform::MacOS, "/usr/bin/xterm", NotOpened},
+        {Platform::Windows, "run.exe", NotOpened},
+        {Platform::Windows, "smb://share.example/run.exe", NotOpened},
+        {Platform::Windows, "ms-msdt:/id PCWDiagnostic", NotOpened},
+        {Platform::Windows, "search-ms:query=run&crumb=location:\\\\share.example", NotOpened},
+        {Platform::MacOS, "javascript:alert(1)", NotOpened},
+        {Platform::Windows, "data:text/html,<script>alert(1)</script>", NotOpened},
+        {Platform::MacOS, "ftp://files.example/zor.pkg", NotOpened},
+        {Platform::Windows, "localhost:8080/x", NotOpened},
+        {Platform::Windows, "https:///no-host", NotOpened},
+        {Platform::Windows, "market://details?id=zor", NotOpened},
+        {Platform::Android, "itms-apps://apps.apple.com/app/id1", NotOpened},
+        {Platform::IOS, "market://details?id=zor", NotOpened},
+        // Written loosely, with spaces, marks or a stray "%".
+        {Platform::Windows, "smb://server/a b.exe", NotOpened},
+        {Platform::Windows, "search-ms:query=a b", NotOpened},
+        {Platform::Windows, "file:///C:/a b.exe", NotOpened},
+        {Platform::MacOS, "https:///a b", NotOpened},
+        {Platform::Android, "file:///sdcard/tải về.apk", NotOpened},
+        {Platform::IOS, "market://details?id=zor&q=a b", NotOpened},
+        {Platform::Windows, "https://zor.example/tải về", Opened},
+        {Platform::MacOS, "https://zor.example/?q=tiếng việt", Opened},
+        {Platform::Windows, "https://zor.example/?a=1|2", Opened},
+        {Platform::MacOS, "http://zor.example/{bản}^`mới`/100%", Opened},
+        {Platform::Android, "https://zor.example/tải về?a=1|2", Opened},
+        {Platform::Android, "market://details?id=zor&q=tiếng việt", Opened},
+        {Platform::IOS, "itms-apps://apps.apple.com/vn/app/zor lớp học/id1?a=1|2", Opened},
     };
-    for (const auto& [platform, address] : addresses) {
+    int refused = 0;
+    for (const auto& [platform, address, opened] : addresses) {
         SCOPED_TRACE(address.toStdString());
         Offer(platform, {{"open_url", address}, {"download_url", "file://" + TempPath("run.exe")}});
         ASSERT_TRUE(Shows("Bạn cần nâng cấp phiên bản mới để tiếp tục sử dụng dịch vụ."));
         Tap("Cập nhật ngay");
         EXPECT_TRUE(device.quit);
-        EXPECT_TRUE(device.openedUrls.isEmpty());
+        EXPECT_EQ(device.openedUrls, opened ? QStringList{address} : QStringList{});
+        refused += opened ? 0 : 1;
     }
-    EXPECT_EQ(Logged("is no web page, and is not opened"), std::size(addresses));
+    EXPECT_EQ(Logged("is no web page, and is not opened"), refused);
     EXPECT_TRUE(device.startedProcesses.isEmpty());
     EXPECT_TRUE(server.Requests(Demo::CataloguePath).isEmpty());
 }

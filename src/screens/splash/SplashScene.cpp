@@ -36,10 +36,11 @@ std::optional<PlatformUpdateLoad> EntryForThisDevice(const UpdateLoad& document)
 }
 
 // A web page, or on a phone its store's page. The system's opener would hand any other scheme to whatever program
-// claims it: a file or a share to run, a search, a script.
+// claims it: a file or a share to run, a search, a script. The address is read as Device::OpenUrl reads it, tolerant
+// of spaces and stray marks, so that what is judged here is what would be opened.
 bool IsPageAddress(const QString& address)
 {
-    const QUrl url(address, QUrl::StrictMode);
+    const QUrl url(address, QUrl::TolerantMode);
     const QString scheme = url.scheme();
     if (!url.isValid())
         return false;
