@@ -8,6 +8,8 @@
 
 #include <zip.h>
 
+#include <cerrno>
+
 namespace {
 
 constexpr qsizetype ZipBlockSize = 256 << 10;
@@ -22,9 +24,35 @@ constexpr qsizetype ZipBlockSize = 256 << 10;
     throw ZipError(disk ? ZipError::Cause::Disk : ZipError::Cause::BrokenPackage, message);
 }
 
-[[noreturn]] void FailWriting(const QString& path, const QString& reason)
+// `noRoom` when the disk filled while the package was written: another program wrote to it at the same time, or its
+// free room could not be read beforehand.
+[[noreturn]] void FailWriting(const QString& path, const QString& reason, bool noRoom)
 {
-    throw ZipError(ZipError::Cause::Disk, QString("Cannot write '%1': %2").arg(path, reason));
+    throw ZipError(
+        noRoom ? ZipError::Cause::NoRoom : ZipError::Cause::Disk, QString("Cannot write '%1': %2").arg(path, reason));
+}
+
+// Runs a step that makes a file or a folder, or forces one onto the disk, and tells whether it failed for want of room:
+// no block left for the data, or no entry left for another file.
+template <class Step>
+bool Made(Step step, bool& noRoom)
+{
+    errno = 0;
+    const bool made = step();
+    noRoom = !made && errno == ENOSPC;
+    return made;
+}
+
+// A write that stops short is made again for the rest, so that the disk says why it stopped.
+void WriteWhole(QFile& file, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 written = file.write(data, size);
+        if (written <= 0)
+            FailWriting(file.fileName(), file.errorString(), file.error() == QFileDevice::ResourceError);
+        data += written;
+        size -= written;
+    }
 }
 
 [[noreturn]] void FailContradicting(const QString& name)
@@ -41,8 +69,9 @@ void MakeEntryFolder(const QString& outputFolder, const QString& folder, const Q
         if (QFileInfo(step).isFile())
             FailContradicting(name);
     }
-    if (!QDir().mkpath(folder))
-        FailWriting(folder, "the folder cannot be made");
+    bool noRoom = false;
+    if (!Made([&] { return QDir().mkpath(folder); }, noRoom))
+        FailWriting(folder, "the folder cannot be made", noRoom);
 }
 
 // What each entry says it unpacks to, which is all that the room for them can be judged by.
@@ -88,8 +117,9 @@ void WriteEntry(zip_t* archive, zip_int64_t index, const QString& target, QByteA
     if (QFileInfo(target).isDir())
         FailContradicting(target);
     QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        FailWriting(target, file.errorString());
+    bool noRoom = false;
+    if (!Made([&] { return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }, noRoom))
+        FailWriting(target, file.errorString(), noRoom);
     // The checksum is compared by the read that finds the end, but the size is not.
     zip_uint64_t left = statedSize;
     while (const zip_int64_t size = zip_fread(entry.get(), block.data(), block.size())) {
@@ -100,11 +130,10 @@ void WriteEntry(zip_t* archive, zip_int64_t index, const QString& target, QByteA
                 QString("The entry '%1' holds more than the %2 bytes it says").arg(target).arg(statedSize));
         }
         left -= size;
-        if (file.write(block.constData(), size) != size)
-            FailWriting(target, file.errorString());
+        WriteWhole(file, block.constData(), size);
     }
-    if (written == ZipUtil::Written::OnDisk && !SyncToDisk(file))
-        FailWriting(target, "the file cannot be forced onto the disk");
+    if (written == ZipUtil::Written::OnDisk && !Made([&] { return SyncToDisk(file); }, noRoom))
+        FailWriting(target, "the file cannot be forced onto the disk", noRoom);
 }
 
 } // namespace

@@ -13,7 +13,8 @@ public:
         BrokenPackage,
         // Reading or writing failed. The zip may be sound.
         Disk,
-        // The disk has too little room for what the zip holds, and nothing was written. The zip may be sound.
+        // The disk has too little room for what the zip holds: seen before anything was written, or when the disk
+        // filled during the writing. The zip may be sound.
         NoRoom,
     };
 
@@ -43,8 +44,9 @@ enum class Written {
 constexpr qint64 FreeSpaceMargin = qint64(256) << 20;
 
 // Writes every entry below the folder, as a plain file or folder. Throws a ZipError, and leaves what it had written by
-// then: at once, as a disk without room, when the sizes that the entries state would leave less than FreeSpaceMargin,
-// and as a broken package when an entry holds more than its size. Safe on any thread.
+// then: at once, as a disk without room, when the sizes that the entries state would leave less than FreeSpaceMargin;
+// as a disk without room too when the disk fills during the writing; and as a broken package when an entry holds more
+// than its size. Safe on any thread.
 void ExtractZip(const QString& zipFile, const QString& outputFolder, Written written = Written::InCache);
 
 } // namespace ZipUtil

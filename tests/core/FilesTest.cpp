@@ -189,6 +189,47 @@ TEST_F(FilesTest, APackageThatWouldFillTheDiskIsRefusedBeforeAnythingIsWritten)
     EXPECT_GT(device.FreeDiskSpace(TempPath("not/made/yet")), 0);
 }
 
+// When the disk fills during the writing, because another program writes to it too or because its free room could not
+// be read beforehand, the disk has no room, as the check before would have said. A disk that takes no writes at all
+// has another fault.
+TEST_F(FilesTest, ADiskThatFillsDuringTheWritingHasNoRoom)
+{
+    if (ChildTest::Argument().isEmpty()) {
+        ChildTest::PassesWithOwnMounts(TempPath(""), 60'000);
+        return;
+    }
+    const ZipEntries film{{"film.mp4", QByteArray(2 << 20, 'v')}};
+    const ZipEntries files{{"a.png", "a"}, {"b.png", "b"}, {"c.png", "c"}, {"d.png", "d"}};
+    const ZipEntries folders{{"a/", ""}, {"b/", ""}, {"c/", ""}, {"d/", ""}};
+    const struct
+    {
+        const char* disk;
+        const ZipEntries& entries;
+        qint64 bytes;
+        int entriesThatFit;
+        unsigned long flags;
+        QString cause;
+    } cases[] = {
+        // A mebibyte takes four whole writes of the unpacking, so the fifth fails whole.
+        {"whose last write fails", film, 1 << 20, 100, 0, "no room"},
+        {"whose last write stops short", film, 900'000, 100, 0, "no room"},
+        // The disk itself, the package's folder and two more.
+        {"with no room for another file", files, 1 << 20, 4, 0, "no room"},
+        {"with no room for another folder", folders, 1 << 20, 4, 0, "no room"},
+        {"that takes no writes", film, 1 << 20, 100, MS_RDONLY, "disk"},
+    };
+    device.freeDiskSpace = -1;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.disk);
+        WriteZip(package, test.entries);
+        const SmallDisk disk(TempPath("extract"), test.bytes, test.entriesThatFit, test.flags);
+        EXPECT_EQ(Unpack(), test.cause);
+    }
+    // The same package, on a disk with room.
+    EXPECT_EQ(Unpack(), "nothing");
+    EXPECT_EQ(ReadFile(out + "/film.mp4").size(), 2 << 20);
+}
+
 // The sizes that an archive states are what the room is judged by, so no entry may write more than its own says.
 TEST_F(FilesTest, AnEntryThatHoldsMoreThanItSaysIsABrokenPackage)
 {

@@ -1,5 +1,6 @@
 #include "services/StudyManager.h"
 
+#include "core/AppConstants.h"
 #include "core/FileUtil.h"
 #include "core/ZipUtil.h"
 #include "data/Repositories.h"
@@ -7,6 +8,7 @@
 #include "services/AppManager.h"
 #include "services/DialogManager.h"
 #include "support/AppTest.h"
+#include "support/System.h"
 
 #include <QDir>
 
@@ -17,6 +19,8 @@ class StudyManagerTest : public AppTest
 protected:
     static constexpr auto DownloadPath = "/api/download-zip";
     static constexpr auto CannotOpen = "Không thể mở bài học. Vui lòng tải lại.";
+    static constexpr auto NoRoom
+        = "Không đủ dung lượng trống để mở bài học. Hãy giải phóng bộ nhớ của máy rồi thử lại.";
 
     StudyManagerTest()
     {
@@ -232,7 +236,7 @@ TEST_F(StudyManagerTest, ALessonThatWouldFillTheDiskIsNotOpenedAndKeepsItsPackag
     OpenCard();
     Tap("BẮT ĐẦU");
     Settle();
-    EXPECT_TRUE(IsShown("Không đủ dung lượng trống để mở bài học. Hãy giải phóng bộ nhớ của máy rồi thử lại."));
+    EXPECT_TRUE(IsShown(NoRoom));
     Screenshot("no-room");
     EXPECT_FALSE(IsShown(CannotOpen));
     EXPECT_EQ(Logged("free on its disk"), 1);
@@ -242,6 +246,40 @@ TEST_F(StudyManagerTest, ALessonThatWouldFillTheDiskIsNotOpenedAndKeepsItsPackag
     device.freeDiskSpace.reset();
     Advance(4s);
     study.StartLesson();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::CurrentName() == "LessonScene"; }));
+}
+
+// Unpacking the kept package again would fail again, so a disk that fills during the unpacking asks for room too: when
+// its free room could not be read, and when another program took it after it was read.
+TEST_F(StudyManagerTest, ADiskThatFillsWhileALessonUnpacksAsksForRoomAndKeepsThePackage)
+{
+    if (ChildTest::Argument().isEmpty()) {
+        ChildTest::PassesWithOwnMounts(TempPath(""), 90'000);
+        return;
+    }
+    WriteZip(lesson.ZipPath(), {{"config.json", R"({"parts":[]})"}, {"film.mp4", QByteArray(2 << 20, 'v')}});
+    for (const qint64 free : {qint64(-1), qint64(64) << 30}) {
+        SCOPED_TRACE(free);
+        device.freeDiskSpace = free;
+        {
+            const SmallDisk disk(AppConstants::ExtractDir(), 1 << 20);
+            OpenCard();
+            Tap("BẮT ĐẦU");
+            Settle();
+            EXPECT_TRUE(IsShown(NoRoom));
+            EXPECT_FALSE(IsShown(CannotOpen));
+            EXPECT_FALSE(FileUtil::DirectoryExists(lesson.ExtractPath()));
+        }
+        EXPECT_TRUE(FileUtil::FileExists(lesson.ZipPath()));
+        EXPECT_NE(Scenes::CurrentName(), "LessonScene");
+        Advance(4s);
+        EXPECT_FALSE(IsShown(NoRoom));
+    }
+    EXPECT_EQ(Logged("Cannot write"), 2);
+
+    // With room made, the same package opens.
+    OpenCard();
+    Tap("BẮT ĐẦU");
     ASSERT_TRUE(WaitUntil([] { return Scenes::CurrentName() == "LessonScene"; }));
 }
 

@@ -2,13 +2,17 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -66,6 +70,34 @@ private:
     std::array<__user_cap_data_struct, 2> _rights{};
 };
 
+// While it exists, the folder is a disk of its own, empty, that holds `bytes` in files and `entries` files and folders,
+// itself included. Only a process with mounts of its own can make one: see ChildTest::OwnMounts.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString& folder, qint64 bytes, int entries = 1000, unsigned long flags = 0)
+        : _folder(QFile::encodeName(folder))
+    {
+        QDir().mkpath(folder);
+        const QByteArray options = QString("size=%1,nr_inodes=%2").arg(bytes).arg(entries).toUtf8();
+        _mounted
+            = ::mount("zor-test", _folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV | flags, options.constData()) == 0;
+        EXPECT_TRUE(_mounted) << _folder.constData() << ": " << std::strerror(errno);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    ~SmallDisk()
+    {
+        if (_mounted)
+            ::umount2(_folder.constData(), MNT_DETACH);
+    }
+
+private:
+    QByteArray _folder;
+    bool _mounted = false;
+};
+
 // Runs the current test again in a process of its own, where ChildTest::Argument() tells it to play the child's role.
 class ChildTest : public QProcess
 {
@@ -91,5 +123,34 @@ public:
         wrapper << QCoreApplication::applicationFilePath()
                 << QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
         start(wrapper.first(), wrapper.mid(1));
+    }
+
+    // A wrapper under which the child has mounts of its own, that no other process sees. Empty where the system lets
+    // no test have them.
+    static QStringList OwnMounts()
+    {
+        const QStringList wrapper{"unshare", "--map-root-user", "--mount"};
+        static const bool given = QProcess::execute(wrapper.first(), wrapper.mid(1) + QStringList("true")) == 0;
+        return given ? wrapper : QStringList();
+    }
+
+    // Runs the current test again as a child with mounts of its own, for a SmallDisk, and waits for it to pass. Skips
+    // the test where the system lets no test have them.
+    static void PassesWithOwnMounts(const QString& home, int milliseconds)
+    {
+        if (OwnMounts().isEmpty())
+            GTEST_SKIP() << "This system gives a test no disk of its own";
+        ChildTest child("own mounts", home, OwnMounts());
+        EXPECT_TRUE(child.Passed(milliseconds));
+    }
+
+    // Waits for the child to end, and tells what it printed unless it ran the test and passed.
+    testing::AssertionResult Passed(int milliseconds)
+    {
+        const bool ended = waitForFinished(milliseconds);
+        const QByteArray printed = readAll();
+        if (ended && exitStatus() == NormalExit && exitCode() == 0 && printed.contains("\n[       OK ] "))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << (ended ? "" : "The child never ended:\n") << printed.toStdString();
     }
 };
