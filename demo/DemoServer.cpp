@@ -129,6 +129,9 @@ bool DemoServer::Start(int port)
 
 void DemoServer::Stop()
 {
+    // A client sends a request again when its connection ends without an answer, so the held requests are let go
+    // only once no connection can come in.
+    _impl->Http.StopAccepting();
     _impl->Change([&] { _impl->Running = false; });
     _impl->Http.Stop();
 }

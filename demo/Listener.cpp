@@ -203,13 +203,18 @@ bool Listener::Start(int port)
     return true;
 }
 
-void Listener::Stop()
+void Listener::StopAccepting()
 {
     if (!_acceptor.joinable())
         return;
     ::shutdown(_socket, SHUT_RDWR);
     _acceptor.join();
     Close(_socket);
+}
+
+void Listener::Stop()
+{
+    StopAccepting();
     _connections.clear();
 }
 

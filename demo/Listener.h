@@ -36,6 +36,9 @@ public:
 
     // Port 0 keeps the port of an earlier start, or else picks a free one.
     bool Start(int port);
+    // Takes no more connections; those open go on.
+    void StopAccepting();
+    // Takes no more connections, and hangs up on those open.
     void Stop();
     int Port() const { return _port; }
 
