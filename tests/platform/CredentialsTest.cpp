@@ -14,8 +14,7 @@ TEST_F(CredentialsTest, TheSystemsKeyringHoldsASecretThatNoFileShows)
             {"dbus-run-session", "--", "sh", "-c",
                 R"(printf unlock | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 && exec "$@")",
                 "sh"});
-        ASSERT_TRUE(child.waitForFinished(90'000));
-        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+        EXPECT_TRUE(child.Passed(90'000));
         return;
     }
 
